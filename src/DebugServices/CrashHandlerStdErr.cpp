@@ -1,0 +1,8 @@
+#include "DebugServices/CrashHandlerStdErr.h"
+
+namespace DebugServices
+{
+
+VCrashHandlerStdErr::VCrashHandlerStdErr() = default;
+
+} // namespace DebugServices
