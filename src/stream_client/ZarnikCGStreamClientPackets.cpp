@@ -1,0 +1,183 @@
+// From the bytes of a frame packet to the stores that the callback receives.
+
+#include "stream_client/ZarnikCGStreamClient.h"
+
+#include "stream_client/ZarnikCGStreamBayer.h"
+#include "stream_protocol/Framing.h"
+
+using ZarnikCGStream::VContents;
+using ZarnikCGStream::VVideoFrame;
+using ZarnikCGStreamIO::VBuffer;
+namespace Type = ZarnikCGStreamEnum;
+
+/// What the packet being read has delivered so far. A store exists once an item has needed it.
+struct VZarnikCGStreamClient::VPacketObjects
+{
+    std::shared_ptr<VStaticObjects> StaticObjects;
+    std::shared_ptr<VDynamicObjects> DynamicObjects;
+    VContents Contents;
+
+    VStaticObjects& Static() { return Needed(StaticObjects); }
+    VDynamicObjects& Dynamic() { return Needed(DynamicObjects); }
+
+    template <typename TStore>
+    static TStore& Needed(std::shared_ptr<TStore>& Store)
+    {
+        if (!Store)
+            Store = std::make_shared<TStore>();
+        return *Store;
+    }
+};
+
+bool VZarnikCGStreamClient::ReadObjects(VCGStreamReaderWriter& ReaderWriter)
+{
+    return ReaderWriter.Fill() && ProcessPacket(ReaderWriter.Buffer);
+}
+
+bool VZarnikCGStreamClient::ProcessPacket(const VBuffer& Buffer)
+{
+    VPacketObjects Packet;
+    if (!ReadPacket(Buffer, [&](std::uint32_t TypeID) { return ReadItem(TypeID, Buffer, Packet); }))
+        return false;
+
+    if (PreviousStaticObjects && Packet.StaticObjects)
+        CopyObjects(Packet.Contents, *PreviousStaticObjects, *Packet.StaticObjects);
+    if (PreviousDynamicObjects && Packet.DynamicObjects)
+        CopyObjects(Packet.Contents, *PreviousDynamicObjects, *Packet.DynamicObjects);
+
+    // Descriptions go first, so that a frame is paired with those of its own packet.
+    if (Packet.StaticObjects)
+    {
+        PreviousStaticObjects = Packet.StaticObjects;
+        OnStaticObjects(std::move(Packet.StaticObjects));
+    }
+    if (Packet.DynamicObjects)
+    {
+        PreviousDynamicObjects = Packet.DynamicObjects;
+        OnDynamicObjects(std::move(Packet.DynamicObjects));
+    }
+    return true;
+}
+
+bool VZarnikCGStreamClient::ReadItem(std::uint32_t TypeID, const VBuffer& Buffer, VPacketObjects& Packet)
+{
+    switch (TypeID)
+    {
+    case Type::StreamInfo: return Packet.Static().StreamInfo.Read(Buffer);
+    case Type::CameraInfo: return Packet.Static().AddCameraInfo().Read(Buffer);
+    case Type::CameraCalibrationInfo: return Packet.Static().AddCameraCalibrationInfo().Read(Buffer);
+    case Type::SubjectInfo: return Packet.Static().AddSubjectInfo().Read(Buffer);
+    case Type::SubjectTopology: return Packet.Static().AddSubjectTopology().Read(Buffer);
+    case Type::SubjectHealth: return Packet.Static().AddSubjectHealth().Read(Buffer);
+    case Type::DeviceInfo: return Packet.Static().AddDeviceInfo().Read(Buffer);
+    case Type::ChannelInfo: return Packet.Static().AddChannelInfo().Read(Buffer);
+    case Type::ChannelInfoExtra: return Packet.Static().AddChannelInfoExtra().Read(Buffer);
+    case Type::ForcePlateInfo: return Packet.Static().AddForcePlateInfo().Read(Buffer);
+    case Type::EyeTrackerInfo: return Packet.Static().AddEyeTrackerInfo().Read(Buffer);
+    case Type::CameraCalibrationHealth: return Packet.Static().ResetCameraCalibrationHealth().Read(Buffer);
+
+    case Type::FrameInfo: return Packet.Dynamic().FrameInfo.Read(Buffer);
+    case Type::Timecode: return Packet.Dynamic().Timecode.Read(Buffer);
+    case Type::LatencyInfo: return Packet.Dynamic().LatencyInfo.Read(Buffer);
+    case Type::LabeledRecons: return Packet.Dynamic().LabeledRecons.Read(Buffer);
+    case Type::UnlabeledRecons: return Packet.Dynamic().UnlabeledRecons.Read(Buffer);
+    case Type::Centroids: return Packet.Dynamic().AddCentroids().Read(Buffer);
+    case Type::CentroidTracks: return Packet.Dynamic().AddCentroidTracks().Read(Buffer);
+    case Type::LocalSegments: return Packet.Dynamic().AddLocalSegments().Read(Buffer);
+    case Type::GlobalSegments: return Packet.Dynamic().AddGlobalSegments().Read(Buffer);
+    case Type::GreyscaleBlobs: return Packet.Dynamic().AddGreyscaleBlobs().Read(Buffer);
+    case Type::EdgePairs: return Packet.Dynamic().AddEdgePairs().Read(Buffer);
+    case Type::ForceFrame: return Packet.Dynamic().AddForceFrame().Read(Buffer);
+    case Type::MomentFrame: return Packet.Dynamic().AddMomentFrame().Read(Buffer);
+    case Type::CentreOfPressureFrame: return Packet.Dynamic().AddCentreOfPressureFrame().Read(Buffer);
+    case Type::VoltageFrame: return Packet.Dynamic().AddVoltageFrame().Read(Buffer);
+    case Type::CameraWand2d: return Packet.Dynamic().AddCameraWand2d().Read(Buffer);
+    case Type::CameraWand3d: return Packet.Dynamic().AddCameraWand3d().Read(Buffer);
+    case Type::EyeTrackerFrame: return Packet.Dynamic().AddEyeTrackerFrame().Read(Buffer);
+    case Type::VideoFrame: return ReadVideoFrame(Buffer, Packet.Dynamic().AddVideoFrame());
+
+    case Type::Contents: return Packet.Contents.Read(Buffer);
+    default: return true;
+    }
+}
+
+bool VZarnikCGStreamClient::ReadVideoFrame(const VBuffer& Buffer, VVideoFrame& Frame)
+{
+    if (!Frame.Read(Buffer))
+        return false;
+    if (VideoHint == EDecode)
+        DecodeVideo(Frame);
+    return true;
+}
+
+void VZarnikCGStreamClient::DecodeVideo(VVideoFrame& Frame)
+{
+    decltype(&VZarnikCGStreamBayer::BayerRGToBGR) Convert = nullptr;
+    switch (Frame.Format)
+    {
+    case VVideoFrame::EBayerRG: Convert = VZarnikCGStreamBayer::BayerRGToBGR; break;
+    case VVideoFrame::EBayerGB: Convert = VZarnikCGStreamBayer::BayerGBToBGR; break;
+    case VVideoFrame::EBayerBG: Convert = VZarnikCGStreamBayer::BayerBGToBGR; break;
+    default: return;
+    }
+
+    // Width and height are only the peer's word. Requiring the data also bounds what is allocated here.
+    const std::size_t Pixels = std::size_t{Frame.Width} * Frame.Height;
+    if (Frame.Data.size() < Pixels)
+        return;
+
+    DecodeBuffer.resize(3 * Pixels);
+    Convert(Frame.Width, Frame.Height, Frame.Data.data(), DecodeBuffer.data());
+    Frame.Data = DecodeBuffer;
+    Frame.Format = VVideoFrame::EBGR;
+}
+
+void VZarnikCGStreamClient::CopyObjects(const VContents& Contents, const VStaticObjects& Previous,
+                                        VStaticObjects& New) const
+{
+    for (const std::uint32_t TypeID : Contents.Unchanged)
+    {
+        switch (TypeID)
+        {
+        case Type::StreamInfo: New.StreamInfo = Previous.StreamInfo; break;
+        case Type::CameraInfo: New.CameraInfo = Previous.CameraInfo; break;
+        case Type::CameraCalibrationInfo: New.CameraCalibrationInfo = Previous.CameraCalibrationInfo; break;
+        case Type::SubjectInfo: New.SubjectInfo = Previous.SubjectInfo; break;
+        case Type::SubjectTopology: New.SubjectTopology = Previous.SubjectTopology; break;
+        case Type::SubjectHealth: New.SubjectHealth = Previous.SubjectHealth; break;
+        case Type::DeviceInfo: New.DeviceInfo = Previous.DeviceInfo; break;
+        case Type::ChannelInfo: New.ChannelInfo = Previous.ChannelInfo; break;
+        case Type::ChannelInfoExtra: New.ChannelInfoExtra = Previous.ChannelInfoExtra; break;
+        case Type::ForcePlateInfo: New.ForcePlateInfo = Previous.ForcePlateInfo; break;
+        case Type::EyeTrackerInfo: New.EyeTrackerInfo = Previous.EyeTrackerInfo; break;
+        case Type::CameraCalibrationHealth: New.CameraCalibrationHealth = Previous.CameraCalibrationHealth; break;
+        default: break;
+        }
+    }
+}
+
+void VZarnikCGStreamClient::CopyObjects(const VContents& Contents, const VDynamicObjects& Previous,
+                                        VDynamicObjects& New) const
+{
+    for (const std::uint32_t TypeID : Contents.Unchanged)
+    {
+        switch (TypeID)
+        {
+        case Type::FrameInfo: New.FrameInfo = Previous.FrameInfo; break;
+        case Type::Timecode: New.Timecode = Previous.Timecode; break;
+        case Type::LatencyInfo: New.LatencyInfo = Previous.LatencyInfo; break;
+        case Type::LabeledRecons: New.LabeledRecons = Previous.LabeledRecons; break;
+        case Type::UnlabeledRecons: New.UnlabeledRecons = Previous.UnlabeledRecons; break;
+        case Type::Centroids: New.Centroids = Previous.Centroids; break;
+        case Type::LocalSegments: New.LocalSegments = Previous.LocalSegments; break;
+        case Type::GlobalSegments: New.GlobalSegments = Previous.GlobalSegments; break;
+        case Type::GreyscaleBlobs: New.GreyscaleBlobs = Previous.GreyscaleBlobs; break;
+        case Type::EdgePairs: New.EdgePairs = Previous.EdgePairs; break;
+        case Type::CameraWand2d: New.CameraWand2d = Previous.CameraWand2d; break;
+        case Type::CameraWand3d: New.CameraWand3d = Previous.CameraWand3d; break;
+        case Type::EyeTrackerFrame: New.EyeTrackerFrames = Previous.EyeTrackerFrames; break;
+        case Type::VideoFrame: New.VideoFrames = Previous.VideoFrames; break;
+        default: break; // Analogue samples and centroid tracks are never carried over.
+        }
+    }
+}

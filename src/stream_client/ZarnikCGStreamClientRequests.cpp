@@ -1,0 +1,107 @@
+// The server's offer, and all that the client sends: requests and the multicast commands.
+
+#include "stream_client/ZarnikCGStreamClient.h"
+
+#include "stream_protocol/Framing.h"
+
+#include <iterator>
+
+using namespace ZarnikCGStream;
+
+void VZarnikCGStreamClient::SetStreaming(bool Push)
+{
+    const std::scoped_lock Lock(Mutex);
+    Streaming = Push;
+    StreamingChanged = true;
+}
+
+void VZarnikCGStreamClient::SetRequiredObjects(const std::set<std::uint32_t>& Types)
+{
+    const std::scoped_lock Lock(Mutex);
+    RequiredObjects.Types = Types;
+    RequiredObjects.Types.insert(ZarnikCGStreamEnum::Contents);
+    RequiredObjectsChanged = true;
+}
+
+bool VZarnikCGStreamClient::ReadObjectEnums(VCGStreamReaderWriter& ReaderWriter)
+{
+    if (!ReaderWriter.Fill())
+        return false;
+
+    VObjectEnums Offer;
+    bool Found = false;
+    std::ignore = ReadPacket(ReaderWriter.Buffer, [&](std::uint32_t TypeID) {
+        if (TypeID != ZarnikCGStreamEnum::ObjectEnums)
+            return true;
+        Found = Offer.Read(ReaderWriter.Buffer);
+        return false; // Whatever follows the offer is not looked at.
+    });
+    if (!Found)
+        return false;
+
+    const std::scoped_lock Lock(Mutex);
+    OfferedObjects = std::move(Offer);
+    RequiredObjectsChanged = true;
+    return true;
+}
+
+bool VZarnikCGStreamClient::WriteObjects(VCGStreamReaderWriter& ReaderWriter)
+{
+    return !WriteDueRequest(ReaderWriter.Buffer) || Send(ReaderWriter);
+}
+
+/// False when no request is due: the server is pushing and nothing has changed.
+bool VZarnikCGStreamClient::WriteDueRequest(ZarnikCGStreamIO::VBuffer& Buffer)
+{
+    const std::scoped_lock Lock(Mutex);
+    const bool FrameRequestDue = !Streaming || StreamingChanged;
+    if (!FrameRequestDue && !RequiredObjectsChanged)
+        return false;
+
+    Buffer.Clear();
+    const VSectionWriter Packet(Buffer, StreamPacketMarker);
+    if (RequiredObjectsChanged)
+    {
+        VObjectEnums Wanted;
+        std::copy_if(RequiredObjects.Types.begin(), RequiredObjects.Types.end(),
+                     std::inserter(Wanted.Types, Wanted.Types.end()),
+                     [this](std::uint32_t TypeID) { return OfferedObjects.Types.contains(TypeID); });
+        WriteItem(Buffer, Wanted);
+    }
+    if (FrameRequestDue)
+    {
+        VRequestFrame Request;
+        Request.Streaming = Streaming;
+        WriteItem(Buffer, Request);
+    }
+    RequiredObjectsChanged = StreamingChanged = false;
+    return true;
+}
+
+bool VZarnikCGStreamClient::SetServerToTransmitMulticast(std::string MulticastAddress, std::string ServerAddress,
+                                                         std::uint16_t Port)
+{
+    VStartMulticastSender Command;
+    Command.MulticastAddress = FirstV4AddressFromString(MulticastAddress).to_uint();
+    Command.ServerAddress = FirstV4AddressFromString(ServerAddress).to_uint();
+    Command.Port = Port;
+    return SendCommand(Command);
+}
+
+bool VZarnikCGStreamClient::StopMulticastTransmission()
+{
+    return SendCommand(VStopMulticastSender{});
+}
+
+bool VZarnikCGStreamClient::SendCommand(const VItem& Command)
+{
+    VCGStreamReaderWriter ReaderWriter(TcpSocket);
+    WritePacket(ReaderWriter.Buffer, Command);
+    return Send(ReaderWriter);
+}
+
+bool VZarnikCGStreamClient::Send(VCGStreamReaderWriter& ReaderWriter)
+{
+    const std::scoped_lock Lock(SendMutex);
+    return ReaderWriter.Flush();
+}
