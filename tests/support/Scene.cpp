@@ -149,6 +149,28 @@ std::array<double, 3> UnlabeledPosition(std::uint32_t Frame, std::uint32_t Index
     return {Frame + 0.25, -50.0 * (Index + 1), 7.0};
 }
 
+VScene SceneOfEveryKind()
+{
+    VScene Scene = MakeScene({.Subjects = {SmallSubject(1, "Bob")}, .UnlabeledMarkers = 1, .ForcePlate = true});
+    Add(Scene.Descriptions, Make<VCameraInfo>(1, 2, "Camera"), Make<VCameraCalibrationInfo>(1),
+        Make<VCameraCalibrationHealth>(1, std::vector<VCameraCalibrationHealth_Camera>(1)), Make<VSubjectHealth>(1),
+        Make<VEyeTrackerInfo>(2), Make<VChannelInfoExtra>(PlateID, 1, "newton"));
+    Scene.Frame = [Base = Scene.Frame](std::uint32_t Frame) {
+        const VGreyscaleBlobs_GreyscaleLine Line{{1, 2, 3}, 4, 5};
+        VItems Items = Base(Frame);
+        Add(Items, Make<VVoltageFrame>(Frame, PlateID, 4, std::vector{1.0f}),
+            Make<VCentroids>(Frame, 1, std::vector<VCentroids_Centroid>(1)),
+            Make<VCentroidTracks>(Frame, 1, std::vector<VCentroidTracks_CentroidTrack>(1)),
+            Make<VGreyscaleBlobs>(Frame, 1, std::vector{VGreyscaleBlobs_GreyscaleBlob{{Line}}}),
+            Make<VEdgePairs>(Frame, 1, std::vector<VEdgePairs_EdgePair>(1)),
+            Make<VCameraWand2d>(Frame, 1, std::vector<VCameraWand2d_Point>(1)),
+            Make<VCameraWand3d>(Frame, std::vector<VCameraWand3d_Point>(1)), Make<VEyeTrackerFrame>(Frame, 2),
+            Make<VVideoFrame>(Frame, 1, 0, 0, 4, 2, VVideoFrame::EBayerRG, VBytes{10, 20, 30, 40, 50, 60, 70, 80}));
+        return Items;
+    };
+    return Scene;
+}
+
 VTypes AllServerTypes()
 {
     VTypes Types{ZarnikCGStreamEnum::Contents};

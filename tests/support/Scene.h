@@ -81,6 +81,10 @@ ZarnikCGStreamDetail::VSegmentPose LocalPose(std::uint32_t Frame, std::uint32_t 
 std::array<double, 3> MarkerPosition(std::uint32_t Frame, std::uint32_t SubjectID, std::uint32_t MarkerID);
 std::array<double, 3> UnlabeledPosition(std::uint32_t Frame, std::uint32_t Index);
 
+/// One item of every kind that a server sends as data, none of them equal to a default one. The video frame is a 4x2
+/// Bayer mosaic.
+VScene SceneOfEveryKind();
+
 /// Every type that a server can send.
 VTypes AllServerTypes();
 
