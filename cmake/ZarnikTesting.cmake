@@ -20,3 +20,17 @@ function(zarnik_add_export_test target expected)
     add_test(NAME ${target}.ExportsOnlyItsInterface
         COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check-exports.sh $<TARGET_FILE:${target}> ${expected})
 endfunction()
+
+# Fails the build unless each header in that folder of include/ compiles alone, as strict C++17.
+function(zarnik_check_public_headers target folder)
+    set(root ${PROJECT_SOURCE_DIR}/include)
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${root} ${root}/${folder}/*.h)
+    add_library(${target}Headers OBJECT)
+    foreach(header IN LISTS headers)
+        file(CONFIGURE OUTPUT ${header}.cpp CONTENT "#include <${header}>\n")
+        target_sources(${target}Headers PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${header}.cpp)
+    endforeach()
+    set_target_properties(${target}Headers PROPERTIES CXX_STANDARD 17)
+    target_compile_options(${target}Headers PRIVATE -pedantic-errors)
+    target_link_libraries(${target}Headers PRIVATE ${target})
+endfunction()

@@ -11,6 +11,11 @@ namespace ZarnikTest
 namespace
 {
 
+using VNames = std::vector<std::string>;
+using VFloats = std::vector<float>;
+using VPoint = std::array<float, 3>;
+using VTurn = std::array<float, 9>;
+
 constexpr std::uint32_t PlateID = 1;
 constexpr std::array<double, 9> Identity{1, 0, 0, 0, 1, 0, 0, 0, 1};
 
@@ -39,15 +44,11 @@ void DescribeSubject(VItems& Items, const VSubject& Subject)
     Add(Items, std::move(Info), std::move(Topology));
 }
 
-void DescribePlate(VItems& Items)
+void DescribePlate(VItems& Items, std::uint32_t DeviceID, const char* Name)
 {
-    using VNames = std::vector<std::string>;
-    Add(Items, Make<VDeviceInfo>(PlateID, 0, "Plate"),
-        Make<VChannelInfo>(PlateID, 1, "Force", VNames{"Fx", "Fy", "Fz"}),
-        Make<VChannelInfo>(PlateID, 2, "Moment", VNames{"Mx", "My", "Mz"}),
-        Make<VChannelInfo>(PlateID, 3, "Centre", VNames{"Cx", "Cy", "Cz"}),
-        Make<VForcePlateInfo>(PlateID, std::array<float, 3>{500, 250, 0},
-                              std::array<float, 9>{1, 0, 0, 0, 1, 0, 0, 0, 1}));
+    Add(Items, Make<VDeviceInfo>(DeviceID, 0, Name), Make<VChannelInfo>(DeviceID, 1, "Force", VNames{"Fx", "Fy", "Fz"}),
+        Make<VChannelInfo>(DeviceID, 2, "Moment", VNames{"Mx", "My", "Mz"}),
+        Make<VChannelInfo>(DeviceID, 3, "Centre", VNames{"Cx", "Cy", "Cz"}));
 }
 
 void AddPlateSamples(VItems& Items, std::uint32_t Frame)
@@ -93,6 +94,15 @@ VItems FrameOf(const VCast& Cast, std::uint32_t Frame)
 
 } // namespace
 
+VScene StillScene(VItems Descriptions, VItems Frame)
+{
+    return {std::move(Descriptions), [Frame = std::move(Frame)](std::uint32_t Number) {
+                VItems Items = Frame;
+                Add(Items, Make<VFrameInfo>(Number));
+                return Items;
+            }};
+}
+
 VSubject SmallSubject(std::uint32_t ID, std::string Name)
 {
     return {ID, std::move(Name), {{"Pelvis", 0}, {"Thigh", 1}, {"Arm", 1}}, {"Hip", "Knee"}};
@@ -123,7 +133,10 @@ VScene MakeScene(VCast Cast)
     for (const VSubject& Subject : Cast.Subjects)
         DescribeSubject(Scene.Descriptions, Subject);
     if (Cast.ForcePlate)
-        DescribePlate(Scene.Descriptions);
+    {
+        DescribePlate(Scene.Descriptions, PlateID, "Plate");
+        Add(Scene.Descriptions, Make<VForcePlateInfo>(PlateID, VPoint{500, 250, 0}, VTurn{1, 0, 0, 0, 1, 0, 0, 0, 1}));
+    }
     Scene.Frame = [Cast = std::move(Cast)](std::uint32_t Frame) { return FrameOf(Cast, Frame); };
     return Scene;
 }
@@ -169,6 +182,32 @@ VScene SceneOfEveryKind()
         return Items;
     };
     return Scene;
+}
+
+VScene DeviceScene()
+{
+    const VTurn AboutZ{0, -1, 0, 1, 0, 0, 0, 0, 1}, AboutX{1, 0, 0, 0, 0, -1, 0, 1, 0};
+    VItems Descriptions =
+        ItemsOf(Make<VDeviceInfo>(3, 0, "Sync"), Make<VChannelInfo>(3, 4, "", VNames{"A", "B"}),
+                Make<VChannelInfo>(3, 5, "", VNames{}), Make<VChannelInfo>(3, 6, "", VNames{""}),
+                Make<VChannelInfoExtra>(3, 4, "volt"), Make<VChannelInfoExtra>(3, 4, "meter per second"),
+                Make<VChannelInfoExtra>(3, 4, "Meter"), Make<VChannelInfoExtra>(5, 4, "watt"));
+    DescribePlate(Descriptions, 5, "Plate");
+    DescribePlate(Descriptions, 9, "");
+    Add(Descriptions, Make<VChannelInfo>(5, 4, "", VNames{"A1", "A2"}), Make<VChannelInfo>(9, 4, "", VNames{}),
+        Make<VForcePlateInfo>(5, VPoint{1000, 2000, 0}, AboutZ), Make<VDeviceInfo>(7, 0, "Eyes"),
+        Make<VEyeTrackerInfo>(7, 1, 9), Make<VEyeTrackerInfo>(7, 1, 2, VPoint{1, 2, 3}, AboutX),
+        Make<VEyeTrackerInfo>(8, 1, 9));
+
+    const VSegmentPose Head{2, {10, 20, 30}, {0, -1, 0, 1, 0, 0, 0, 0, 1}};
+    return StillScene(Descriptions, ItemsOf(Make<VVoltageFrame>(0, 3, 4, VFloats{31, 32, 33, 34}),
+                                            Make<VVoltageFrame>(0, 5, 4, VFloats{51, 52, 53, 54}),
+                                            Make<VForceFrame>(0, 5, 1, VFloats{1, 2, 3, 4, 5, 6}),
+                                            Make<VMomentFrame>(0, 5, 2, VFloats{7, 8, 9, 10, 11, 12}),
+                                            Make<VCentreOfPressureFrame>(0, 5, 3, VFloats{0.25, 0.5, 0.75, 1, 0, 0}),
+                                            Make<VGlobalSegments>(1, std::vector{Head}),
+                                            Make<VEyeTrackerFrame>(0, 7, VPoint{9, 9, 9}),
+                                            Make<VEyeTrackerFrame>(0, 7, VPoint{4, 5, 6})));
 }
 
 VTypes AllServerTypes()

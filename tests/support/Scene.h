@@ -21,6 +21,14 @@ void Add(VItems& List, TItems... Items)
     (List.push_back(std::make_shared<TItems>(std::move(Items))), ...);
 }
 
+template <typename... TItems>
+VItems ItemsOf(TItems... Items)
+{
+    VItems List;
+    Add(List, std::move(Items)...);
+    return List;
+}
+
 /// An item from its fields in wire order; the rest keep their defaults.
 template <typename TItem, typename... TValues>
 TItem Make(TValues... Values)
@@ -39,6 +47,9 @@ struct VScene
     VItems Descriptions;
     std::function<VItems(std::uint32_t FrameNumber)> Frame;
 };
+
+/// Sends the same items in every frame, after its number.
+VScene StillScene(VItems Descriptions, VItems Frame);
 
 /// The IDs of segments and markers are their positions plus 1.
 struct VSubject
@@ -84,6 +95,14 @@ std::array<double, 3> UnlabeledPosition(std::uint32_t Frame, std::uint32_t Index
 /// One item of every kind that a server sends as data, none of them equal to a default one. The video frame is a 4x2
 /// Bayer mosaic.
 VScene SceneOfEveryKind();
+
+/// Devices with chosen values, in this order:
+/// - 3 "Sync": outputs "A", "B" (metres per second, two subsamples), an empty channel, and one without name or samples;
+/// - 5 "Plate": turned a quarter about Z, at (1000, 2000, 0), two subsamples, analogue outputs "A1" and "A2";
+/// - 9, unnamed: a plate with neither placement nor samples, and an analogue channel without components;
+/// - 7 "Eyes": an eye tracker, described twice, on a segment that is turned a quarter about Z.
+/// A last tracker, 8, sits on a segment that the frame lacks.
+VScene DeviceScene();
 
 /// Every type that a server can send.
 VTypes AllServerTypes();
