@@ -182,7 +182,7 @@ bool VTestServer::ReadRequest(VPeer& Peer)
 
 steady_clock::time_point VTestServer::SendFrame()
 {
-    const VItems Frame = Scene.Frame(++LastFrame);
+    Frame = Scene.Frame(++LastFrame);
     steady_clock::time_point WrittenAt;
     const auto Send = [&](const VSocket& Socket, bool Describe, const VTypes& Wanted) {
         WriteFrame(Outgoing, Scene.Descriptions, Describe, Frame, Wanted);

@@ -104,6 +104,7 @@ private:
     std::uint32_t LastFrame = 0;
     bool Dying = false;
     std::list<VPeer> Peers;
+    VItems Frame; ///< Kept until the next one, so that freeing it does not count towards a measured latency.
     ZarnikCGStreamIO::VBuffer Outgoing;
 
     std::thread Thread;
