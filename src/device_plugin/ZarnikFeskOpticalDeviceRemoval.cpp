@@ -1,0 +1,124 @@
+// The device: deleting models from the user's scene.
+
+#include "Hierarchy.h"
+#include "Names.h"
+#include "ZarnikFeskOpticalDevice.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace ORSDK2014;
+
+namespace
+{
+
+void DeleteChildModels(FBModel& Model)
+{
+    // Backwards, so that no model goes before those below it. The first is the model itself.
+    const std::vector<FBModel*> Models = Subtree(Model);
+    std::for_each(Models.rbegin(), Models.rend() - 1, [](FBModel* Child) { Child->FBDelete(); });
+    Model.Children.RemoveAll();
+}
+
+void DisconnectModelFromTemplate(FBModelTemplate& Top)
+{
+    for (FBModelTemplate* Template : Subtree(Top))
+        Template->SetModel(nullptr);
+}
+
+/// The subject in whose namespace a name lies. The innermost counts, since A and A:B can both be subjects.
+TemplateMap::const_iterator FindSubjectByName(const TemplateMap& Subjects, const std::string& LongName)
+{
+    for (std::size_t End = LongName.rfind(':'); End != std::string::npos && End > 0; End = LongName.rfind(':', End - 1))
+        if (const auto Found = Subjects.find(LongName.substr(0, End)); Found != Subjects.end())
+            return Found;
+    return Subjects.find(SubjectNameFromLongName(LongName));
+}
+
+} // namespace
+
+void ZarnikSimpleDeviceOptical::RemoveUnusedCharacters()
+{
+    FBModel* RootModel = DataReader && ModelBound && RootTemplate ? RootTemplate->GetModel() : nullptr;
+    if (!RootModel)
+        return;
+
+    auto Lock = LockData();
+    const std::set<std::string> Streamed(DataReader->SubjectNames.begin(), DataReader->SubjectNames.end());
+    Lock.unlock();
+
+    // Everything is decided before anything is deleted, because deleting a namespace frees models all over the scene.
+    std::map<std::string, std::vector<FBModel*>> Unused;
+    for (FBModel* Child : ChildrenOf(*RootModel))
+    {
+        const auto Subject = FindSubjectByName(SubjectTemplates, Child->GetLongName());
+        if (IsUnlabeled(Child->GetLongName()) || Subject == SubjectTemplates.end() || Streamed.contains(Subject->first))
+            continue;
+        // One subject's numbered model can bear the name of another.
+        const auto Holder = FindEntryBoundTo(SubjectTemplates, Child);
+        if (Holder == SubjectTemplates.end() || Holder == Subject)
+            Unused[Subject->first].push_back(Child);
+    }
+
+    for (const auto& [Subject, Models] : Unused)
+    {
+        DisconnectModelFromTemplate(*SubjectTemplates.at(Subject));
+        for (FBModel* Model : Models)
+        {
+            DeleteChildModels(*Model);
+            Model->FBDelete();
+        }
+        DeleteSubjectTemplate(Subject);
+    }
+
+    for (const auto& Entry : Unused)
+        if (!HasBoundModelIn(Entry.first))
+            DeleteNamespace(Entry.first);
+}
+
+bool ZarnikSimpleDeviceOptical::HasBoundModelIn(const std::string& Namespace)
+{
+    const auto HoldsOne = [&](const FBModelTemplate* Template) {
+        const FBModel* Model = Template->GetModel();
+        return Model && IsInNamespace(Model->GetLongName(), Namespace);
+    };
+    for (const TemplateMap* Templates : TemplateMaps())
+        for (const auto& Entry : *Templates)
+            if (HoldsOne(Entry.second))
+                return true;
+    return HoldsOne(RootTemplate);
+}
+
+void ZarnikSimpleDeviceOptical::DeleteZarnikOpticalModels()
+{
+    if (!RootTemplate)
+        return;
+
+    std::vector<std::string> Namespaces;
+    for (FBModel* Model : std::exchange(CleanupModels, {}))
+    {
+        if (!IsBindingRoot(Model))
+            continue;
+        Namespaces.push_back(SubjectNameFromLongName(Model->GetLongName()));
+        DeleteChildModels(*Model);
+        Model->FBDelete();
+    }
+    for (const std::string& Namespace : Namespaces)
+        DeleteNamespace(Namespace);
+}
+
+/// Asks the host each time: deleting one root takes with it any other that lay below.
+bool ZarnikSimpleDeviceOptical::IsBindingRoot(const FBModel* Model) const
+{
+    FBArrayTemplate<FBModel*>* Roots = ModelBindingRootsList();
+    const bool Found = std::find(Roots->begin(), Roots->end(), Model) != Roots->end();
+    FBFree(Roots);
+    return Found;
+}
+
+void ZarnikSimpleDeviceOptical::DeleteNamespace(const std::string& Namespace)
+{
+    FBScene& Scene = DeviceSystem.CurrentScene();
+    if (Scene.NamespaceExist(Namespace.c_str()))
+        Scene.NamespaceDelete(Namespace.c_str());
+}
