@@ -18,7 +18,7 @@ ObjectHandle RegisterDeviceLayoutFZARNIK_DEVICE_OPTICAL__LAYOUT(ObjectHandle, co
 
 bool ZarnikDeviceOpticalLayout::FBCreate()
 {
-    Device = dynamic_cast<ZarnikSimpleDeviceOptical*>(EditedDevice.Get());
+    Device = dynamic_cast<ZarnikSimpleDeviceOptical*>(EditedDevice);
     if (!FBComponent::FBCreate() || !Device)
         return false;
 

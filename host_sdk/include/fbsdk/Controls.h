@@ -154,7 +154,7 @@ class FBDeviceLayout : public VHostClass<EHostType::DeviceLayout, FBLayout>
 public:
     explicit FBDeviceLayout(FBDevice* Device);
 
-    const VProperty<FBDevice*> EditedDevice;
+    FBDevice* const EditedDevice;
 };
 
 } // namespace ORSDK2014
