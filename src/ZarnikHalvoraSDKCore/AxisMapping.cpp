@@ -3,8 +3,6 @@
 #include <vnl/vnl_cross.h>
 #include <vnl/vnl_vector_fixed.h>
 
-#include <algorithm>
-
 namespace ZarnikHalvoraSDK::Core
 {
 
@@ -42,6 +40,17 @@ vnl_vector_fixed<double, 3> UnitVector(Direction::Enum Axis)
     vnl_vector_fixed<double, 3> Vector(0.0);
     Vector[ComponentIndex(Axis)] = ComponentSign(Axis);
     return Vector;
+}
+
+/// vnl's own product calls into its shared library for every element, which would double the cost of a rotation query.
+void Multiply(const double* Left, const double* Right, double* Product)
+{
+    for (unsigned int Row = 0; Row < 9; Row += 3)
+    {
+        for (unsigned int Column = 0; Column < 3; ++Column)
+            Product[Row + Column] =
+                Left[Row] * Right[Column] + Left[Row + 1] * Right[3 + Column] + Left[Row + 2] * Right[6 + Column];
+    }
 }
 
 } // namespace
@@ -86,8 +95,9 @@ void VAxisMapping::CopyAndTransformT(std::span<const double, 3> Source, std::spa
 
 void VAxisMapping::CopyAndTransformR(std::span<const double, 9> Source, std::span<double, 9> Destination) const
 {
-    const auto Mapped = MatrixFixed * vnl_matrix_fixed<double, 3, 3>(Source.data()) * MatrixTransposed;
-    std::copy(Mapped.begin(), Mapped.end(), Destination.begin());
+    double Turned[9];
+    Multiply(MatrixFixed[0], Source.data(), Turned);
+    Multiply(Turned, MatrixTransposed[0], Destination.data());
 }
 
 } // namespace ZarnikHalvoraSDK::Core

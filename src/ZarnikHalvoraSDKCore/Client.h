@@ -174,6 +174,7 @@ public:
     Result::Enum GetForcePlateCount(unsigned int& Count) const;
     Result::Enum GetForcePlateID(unsigned int PlateIndex, unsigned int& DeviceID) const;
     Result::Enum GetForcePlateSubsamples(unsigned int DeviceID, unsigned int& Count) const;
+    Result::Enum ForcePlateSubsamples(unsigned int DeviceID, unsigned int& Count) const;
 
     /// In the plate's frame, as streamed. A failure leaves the output untouched.
     Result::Enum GetForceVector(unsigned int DeviceID, unsigned int Subsample,

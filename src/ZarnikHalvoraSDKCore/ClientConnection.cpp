@@ -167,7 +167,7 @@ Result::Enum VClient::StopTransmittingMulticast()
         return Result::NotMulticastController;
 
     NetworkClient->StopMulticastTransmission();
-    return Result::Success;
+    return NetworkClient->IsMulticastController() ? Result::NotConnected : Result::Success;
 }
 
 void VClient::SetRequestTypes(std::span<const std::uint32_t> Types, bool On)

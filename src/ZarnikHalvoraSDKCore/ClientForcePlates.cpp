@@ -76,6 +76,11 @@ Result::Enum VClient::GetForcePlateID(unsigned int PlateIndex, unsigned int& Dev
 
 Result::Enum VClient::GetForcePlateSubsamples(unsigned int DeviceID, unsigned int& Count) const
 {
+    return ForcePlateSubsamples(DeviceID, Count);
+}
+
+Result::Enum VClient::ForcePlateSubsamples(unsigned int DeviceID, unsigned int& Count) const
+{
     return Query(std::tie(Count), [&] {
         if (!IsForcePlateDevice(DeviceID))
             return Result::InvalidIndex;

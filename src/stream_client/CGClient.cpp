@@ -125,8 +125,8 @@ void VCGClient::SetServerToTransmitMulticast(std::string MulticastAddress, std::
 void VCGClient::StopMulticastTransmission()
 {
     const std::scoped_lock Lock(ConnectionMutex);
-    Client->StopMulticastTransmission();
-    MulticastController = false;
+    if (Client->StopMulticastTransmission())
+        MulticastController = false;
 }
 
 bool VCGClient::IsMulticastController() const

@@ -160,6 +160,7 @@ void VZarnikCGStreamClient::ClientThread() noexcept
 {
     PreviousStaticObjects.reset();
     PreviousDynamicObjects.reset();
+    MemoryByType = {};
 
     try
     {

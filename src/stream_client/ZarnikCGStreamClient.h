@@ -2,6 +2,7 @@
 
 #include "stream_client/ObjectStores.h"
 #include "stream_protocol/CGStreamReaderWriter.h"
+#include "stream_protocol/Framing.h"
 
 #include <atomic>
 #include <mutex>
@@ -44,14 +45,14 @@ public:
     /// failure also as OnDisconnect. Throws boost::system::system_error when no socket can be opened.
     void ReceiveMulticastData(std::string MulticastAddress, std::string LocalAddress, std::uint16_t Port);
 
-    /// Returns at once, whatever the peer does. Throws boost::system::system_error when a socket cannot be closed.
+    /// Does not wait for the peer. Throws boost::system::system_error when a socket cannot be closed.
     void Disconnect();
     void StopReceivingMulticastData() { Disconnect(); }
 
     /// True from a successful join until the reception is stopped or fails.
     bool IsMulticastReceiving() const { return MulticastReceiving; }
 
-    /// The two commands are sent at once. False when that failed.
+    /// The two commands are sent at once. False when that failed, or when for a second there was no room to send.
     bool SetServerToTransmitMulticast(std::string MulticastAddress, std::string ServerAddress, std::uint16_t Port);
     bool StopMulticastTransmission();
 
@@ -65,11 +66,13 @@ public:
     boost::asio::ip::address_v4 FirstV4AddressFromString(const std::string& Text);
 
     /// Sorts a frame packet into new stores, carries unchanged kinds over and hands the stores to the callback.
-    /// A bad packet gives false and changes nothing. Belongs to the client thread while there is one.
-    bool ProcessPacket(const ZarnikCGStreamIO::VBuffer& Buffer);
+    /// A packet that is bad, or that needs more memory than the allowance, gives false and changes nothing. Belongs to
+    /// the client thread while there is one.
+    bool ProcessPacket(const ZarnikCGStreamIO::VBuffer& Buffer, std::uint64_t Allowance = MaxFrameMemory);
 
 private:
     struct VPacketObjects;
+    using VMemoryByType = std::array<std::uint64_t, ZarnikCGStreamEnum::ChannelInfoExtra + 1>;
 
     bool ConnectSocket(const boost::asio::ip::tcp::endpoint& Endpoint);
     void StartThread();
@@ -81,9 +84,10 @@ private:
     bool WriteObjects(VCGStreamReaderWriter& ReaderWriter);
     bool WriteDueRequest(ZarnikCGStreamIO::VBuffer& Buffer);
     bool SendCommand(const ZarnikCGStream::VItem& Command);
-    bool Send(VCGStreamReaderWriter& ReaderWriter);
+    bool Send(VCGStreamReaderWriter& ReaderWriter, int TimeoutMilliseconds);
 
     bool ReadObjects(VCGStreamReaderWriter& ReaderWriter);
+    bool AffordsCarryOver(const ZarnikCGStreamIO::VBuffer& Buffer, const VPacketObjects& Packet);
     bool ReadItem(std::uint32_t TypeID, const ZarnikCGStreamIO::VBuffer& Buffer, VPacketObjects& Packet);
     bool ReadVideoFrame(const ZarnikCGStreamIO::VBuffer& Buffer, ZarnikCGStream::VVideoFrame& Frame);
     void DecodeVideo(ZarnikCGStream::VVideoFrame& Frame);
@@ -106,10 +110,7 @@ private:
     std::atomic<bool> MulticastReceiving = false;
     std::atomic<EVideoHint> VideoHint = EPassThrough;
 
-    /// Keeps packets from interleaving. Apart from Mutex, so that a server that stops reading cannot block the setters.
-    std::mutex SendMutex;
-
-    /// Guards the request state below it.
+    /// Guards the request state below it and keeps sent packets from interleaving. Never held while waiting.
     std::mutex Mutex;
     ZarnikCGStream::VObjectEnums OfferedObjects;
     ZarnikCGStream::VObjectEnums RequiredObjects;
@@ -120,5 +121,6 @@ private:
     // The client thread's own.
     std::shared_ptr<const VStaticObjects> PreviousStaticObjects;
     std::shared_ptr<const VDynamicObjects> PreviousDynamicObjects;
+    VMemoryByType MemoryByType{}; ///< What each kind took when it was last received.
     std::vector<std::uint8_t> DecodeBuffer;
 };

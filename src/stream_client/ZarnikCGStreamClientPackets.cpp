@@ -3,12 +3,19 @@
 #include "stream_client/ZarnikCGStreamClient.h"
 
 #include "stream_client/ZarnikCGStreamBayer.h"
-#include "stream_protocol/Framing.h"
 
 using ZarnikCGStream::VContents;
 using ZarnikCGStream::VVideoFrame;
 using ZarnikCGStreamIO::VBuffer;
 namespace Type = ZarnikCGStreamEnum;
+
+namespace
+{
+
+/// About what the largest items take in a store, apart from their lists.
+constexpr std::uint64_t StoredItemSize = 160;
+
+} // namespace
 
 /// What the packet being read has delivered so far. A store exists once an item has needed it.
 struct VZarnikCGStreamClient::VPacketObjects
@@ -16,6 +23,7 @@ struct VZarnikCGStreamClient::VPacketObjects
     std::shared_ptr<VStaticObjects> StaticObjects;
     std::shared_ptr<VDynamicObjects> DynamicObjects;
     VContents Contents;
+    VMemoryByType Memory{};
 
     VStaticObjects& Static() { return Needed(StaticObjects); }
     VDynamicObjects& Dynamic() { return Needed(DynamicObjects); }
@@ -34,10 +42,17 @@ bool VZarnikCGStreamClient::ReadObjects(VCGStreamReaderWriter& ReaderWriter)
     return ReaderWriter.Fill() && ProcessPacket(ReaderWriter.Buffer);
 }
 
-bool VZarnikCGStreamClient::ProcessPacket(const VBuffer& Buffer)
+bool VZarnikCGStreamClient::ProcessPacket(const VBuffer& Buffer, std::uint64_t Allowance)
 {
     VPacketObjects Packet;
-    if (!ReadPacket(Buffer, [&](std::uint32_t TypeID) { return ReadItem(TypeID, Buffer, Packet); }))
+    const auto ReadAndMeasure = [&](std::uint32_t TypeID) {
+        const std::uint64_t Before = Buffer.GetAllowance();
+        const bool Read = Buffer.Spend(StoredItemSize) && ReadItem(TypeID, Buffer, Packet);
+        if (TypeID < Packet.Memory.size())
+            Packet.Memory[TypeID] += Before - Buffer.GetAllowance();
+        return Read;
+    };
+    if (!ReadPacket(Buffer, ReadAndMeasure, Allowance) || !AffordsCarryOver(Buffer, Packet))
         return false;
 
     if (PreviousStaticObjects && Packet.StaticObjects)
@@ -56,6 +71,22 @@ bool VZarnikCGStreamClient::ProcessPacket(const VBuffer& Buffer)
         PreviousDynamicObjects = Packet.DynamicObjects;
         OnDynamicObjects(std::move(Packet.DynamicObjects));
     }
+    return true;
+}
+
+/// Kinds that are carried over count too, or a peer could pile up one huge kind after the other.
+bool VZarnikCGStreamClient::AffordsCarryOver(const VBuffer& Buffer, const VPacketObjects& Packet)
+{
+    VMemoryByType Memory = MemoryByType;
+    for (std::uint32_t TypeID = 0; TypeID < Memory.size(); ++TypeID)
+    {
+        const std::uint64_t Carried = Packet.Contents.Unchanged.contains(TypeID) ? Memory[TypeID] : 0;
+        if (!Buffer.Spend(Carried))
+            return false;
+        if (Packet.Memory[TypeID] != 0)
+            Memory[TypeID] = std::max(Packet.Memory[TypeID], Carried);
+    }
+    MemoryByType = Memory;
     return true;
 }
 
@@ -105,9 +136,10 @@ bool VZarnikCGStreamClient::ReadVideoFrame(const VBuffer& Buffer, VVideoFrame& F
 {
     if (!Frame.Read(Buffer))
         return false;
+    const std::size_t Received = Frame.Data.size();
     if (VideoHint == EDecode)
         DecodeVideo(Frame);
-    return true;
+    return Frame.Data.size() <= Received || Buffer.Spend(Frame.Data.size() - Received);
 }
 
 void VZarnikCGStreamClient::DecodeVideo(VVideoFrame& Frame)

@@ -2,11 +2,20 @@
 
 #include "stream_client/ZarnikCGStreamClient.h"
 
-#include "stream_protocol/Framing.h"
-
+#include <cerrno>
 #include <iterator>
 
+#include <poll.h>
+
 using namespace ZarnikCGStream;
+
+namespace
+{
+
+constexpr int CommandTimeoutMilliseconds = 1000;
+constexpr int NoTimeout = -1;
+
+} // namespace
 
 void VZarnikCGStreamClient::SetStreaming(bool Push)
 {
@@ -41,13 +50,13 @@ bool VZarnikCGStreamClient::ReadObjectEnums(VCGStreamReaderWriter& ReaderWriter)
 
     const std::scoped_lock Lock(Mutex);
     OfferedObjects = std::move(Offer);
-    RequiredObjectsChanged = true;
+    RequiredObjectsChanged = StreamingChanged = true; // A new server knows neither.
     return true;
 }
 
 bool VZarnikCGStreamClient::WriteObjects(VCGStreamReaderWriter& ReaderWriter)
 {
-    return !WriteDueRequest(ReaderWriter.Buffer) || Send(ReaderWriter);
+    return !WriteDueRequest(ReaderWriter.Buffer) || Send(ReaderWriter, NoTimeout);
 }
 
 /// False when no request is due: the server is pushing and nothing has changed.
@@ -97,11 +106,21 @@ bool VZarnikCGStreamClient::SendCommand(const VItem& Command)
 {
     VCGStreamReaderWriter ReaderWriter(TcpSocket);
     WritePacket(ReaderWriter.Buffer, Command);
-    return Send(ReaderWriter);
+    return TcpSocket->is_open() && Send(ReaderWriter, CommandTimeoutMilliseconds);
 }
 
-bool VZarnikCGStreamClient::Send(VCGStreamReaderWriter& ReaderWriter)
+bool VZarnikCGStreamClient::Send(VCGStreamReaderWriter& ReaderWriter, int TimeoutMilliseconds)
 {
-    const std::scoped_lock Lock(SendMutex);
+    // A server that has stopped reading is waited for here, without the lock. A socket counts as writable only with far
+    // more room than our packets need, so the send itself never blocks.
+    pollfd Writable{TcpSocket->native_handle(), POLLOUT, 0};
+    int Ready = 0;
+    do
+        Ready = ::poll(&Writable, 1, TimeoutMilliseconds);
+    while (Ready < 0 && errno == EINTR);
+    if (Ready <= 0)
+        return false;
+
+    const std::scoped_lock Lock(Mutex);
     return ReaderWriter.Flush();
 }

@@ -117,10 +117,23 @@ private:
 /// 32-bit count followed by their elements.
 ///
 /// A Read returns false at the first value that does not fit and rolls nothing back. A count is checked against the
-/// remaining bytes before anything is allocated for it.
+/// remaining bytes and the allowance before anything is allocated for it.
 class VBuffer : public VBufferImpl
 {
 public:
+    /// The memory that reads may still allocate; unlimited at first. The bytes of a packet do not bound it well: an
+    /// empty string is 4 bytes on the wire and 32 in memory.
+    std::uint64_t GetAllowance() const { return Allowance; }
+    void SetAllowance(std::uint64_t Bytes) const { Allowance = Bytes; }
+
+    [[nodiscard]] bool Spend(std::uint64_t Bytes) const
+    {
+        if (Bytes > Allowance)
+            return false;
+        Allowance -= Bytes;
+        return true;
+    }
+
     template <Pod T>
     [[nodiscard]] bool Read(T& Value) const
     {
@@ -201,7 +214,8 @@ private:
     template <typename TElement>
     bool ReadCount(std::uint32_t& Count) const
     {
-        return ReadPod(Count) && std::uint64_t{Count} * SmallestWireSize<TElement>() <= GetRemaining();
+        return ReadPod(Count) && std::uint64_t{Count} * SmallestWireSize<TElement>() <= GetRemaining() &&
+               Spend(Count * sizeof(TElement));
     }
 
     template <Pod T>
@@ -238,8 +252,10 @@ private:
     bool ReadInserting(TContainer& Container, TReadElement ReadElement) const
     {
         Container.clear();
+        // Priced far above a node's size, so that the allowance also bounds the time that inserting takes.
+        constexpr std::uint64_t EntryCost = 1024;
         std::uint32_t Count = 0;
-        if (!ReadPod(Count))
+        if (!ReadPod(Count) || !Spend(Count * EntryCost))
             return false;
         for (TElement Element{}; Count != 0; --Count)
         {
@@ -271,6 +287,8 @@ private:
         for (const auto& Element : Container)
             Write(Element);
     }
+
+    mutable std::uint64_t Allowance = std::numeric_limits<std::uint64_t>::max();
 };
 
 } // namespace ZarnikCGStreamIO

@@ -8,6 +8,9 @@
 inline constexpr std::uint32_t StreamPacketMarker = 0x1A2B0001;
 inline constexpr std::uint32_t SectionHeaderSize = 2 * sizeof(std::uint32_t);
 
+/// The memory that one frame may take: enough for the longest packet of poses or images.
+inline constexpr std::uint64_t MaxFrameMemory = 320 * 1024 * 1024;
+
 /// Writes a section's header, and patches its length at the end of the scope.
 class VSectionWriter
 {
@@ -89,7 +92,8 @@ void WritePacket(ZarnikCGStreamIO::VBuffer& Buffer, const TItems&... Items)
 /// Walks the packet at the buffer's position and calls `bool ReadItem(TypeID)` at the start of each item's payload.
 /// ReadItem skips an item by reading nothing, and ends the walk by returning false. True when the walk was completed.
 template <typename TReadItem>
-[[nodiscard]] bool ReadPacket(const ZarnikCGStreamIO::VBuffer& Buffer, TReadItem ReadItem)
+[[nodiscard]] bool ReadPacket(const ZarnikCGStreamIO::VBuffer& Buffer, TReadItem ReadItem,
+                              std::uint64_t Allowance = MaxFrameMemory)
 {
     const VSectionReader Packet(Buffer);
     if (Packet.GetTag() != StreamPacketMarker || !Packet.FitsBuffer())
@@ -99,6 +103,7 @@ template <typename TReadItem>
     // each claim the rest of the packet as their samples.
     const std::uint64_t Budget = 2 * std::uint64_t{Buffer.GetLength()} + 64 * 1024;
     std::uint64_t Consumed = 0;
+    Buffer.SetAllowance(Allowance);
 
     while (Packet.ContainsPosition())
     {

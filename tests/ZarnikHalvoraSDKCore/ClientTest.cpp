@@ -146,6 +146,8 @@ TEST_F(CoreOnAMock, ReportsErrorsFromBelowAsCodes)
     Connect();
     EXPECT_CALL(*Network, SetServerToTransmitMulticast("239.1.1.1", "10.0.0.2", 44801));
     EXPECT_EQ(Core.StartTransmittingMulticast("10.0.0.2:801", "239.1.1.1"), Result::NotConnected);
+    ON_CALL(*Network, IsMulticastController).WillByDefault(Return(true));
+    EXPECT_EQ(Core.StopTransmittingMulticast(), Result::NotConnected);
 }
 
 TEST_F(CoreOnAMock, FetchesForItselfAfterThePreFetchThreadHasFailed)
@@ -189,6 +191,20 @@ TEST_F(CoreOnAMock, AnswersQueriesWhileAFetchWaits)
     Answered.set_value();
 }
 
+TEST_F(CoreOnAMock, AFetchIsNotStarvedByThePreFetchThread)
+{
+    Connect();
+    ON_CALL(*Network, WaitFrames).WillByDefault([](auto&, auto) {
+        std::this_thread::sleep_for(10ms);
+        return false;
+    });
+    EXPECT_LT(TimeOf([&] {
+                  for (int Count = 0; Count < 10; ++Count)
+                      Core.SetStreamMode(StreamMode::PreFetch);
+              }),
+              2s);
+}
+
 TEST_F(CoreOnAServer, VideoFramesDoNotKeepTheConnectionOpen)
 {
     const VTestServer Server(SceneOfEveryKind());
@@ -225,6 +241,8 @@ TEST_F(CoreOnAServer, AnswersLocalPlateVectorsAndAnalogChannels)
     EXPECT_THAT(Answer(Core.GetMomentVector(5, Vector)), FieldsAre(Result::Success, 9, 11, 7));
     EXPECT_THAT(Answer(Core.GetCentreOfPressure(5, Vector)), FieldsAre(Result::Success, 0.75, 0, 0.25));
     EXPECT_THAT(Answer(Core.GetGlobalForceVector(5, Vector)), FieldsAre(Result::Success, 1, 5, -3));
+    EXPECT_THAT(Answer(Core.GetGlobalMomentVector(5, Vector)), FieldsAre(Result::Success, 7, 11, -9));
+    EXPECT_THAT(Answer(Core.GetGlobalCentreOfPressure(5, Vector)), FieldsAre(Result::Success, 2.25, 0, 0.25));
     EXPECT_THAT(Answer(Core.GetForceVector(5, 2, Vector)), FieldsAre(Result::InvalidIndex, 0, 0, 0));
     EXPECT_THAT(Answer(Core.GetForceVector(3, Vector)), FieldsAre(Result::InvalidIndex, 0, 0, 0));
     EXPECT_THAT(Answer(Core.GetForceVector(9, Vector)), FieldsAre(Result::Unknown, 0, 0, 0));
@@ -237,6 +255,11 @@ TEST_F(CoreOnAServer, AnswersLocalPlateVectorsAndAnalogChannels)
     unsigned int Count = 0;
     EXPECT_EQ(Core.GetNumberOfAnalogChannels(5, Count), Result::Success);
     EXPECT_EQ(Count, 2u);
+
+    bool Occluded = true;
+    EXPECT_EQ(Core.GetAnalogChannelVoltage(5, 1, Vector[0]), Result::Success);
+    EXPECT_EQ(Core.GetDeviceOutputValue("Plate", "A1", Vector[1], Occluded), Result::Success);
+    EXPECT_THAT(std::tuple(Vector[0], Vector[1], Occluded), FieldsAre(53, 51, false));
 
     // Device 3 has a channel with the same ID, and its samples come first.
     const struct

@@ -77,8 +77,8 @@ TEST_F(Connection, SendsOnlyTheRequestsThatAreDue)
     TickAndAwaitRequest();
 
     Choosy.Tick();
-    while (NextFrameNumber() < Choosy.FrameNumber())
-        ASSERT_TRUE(Client->IsConnected());
+    for (std::uint32_t Number = 0; Number < Choosy.FrameNumber();)
+        ASSERT_NE(Number = NextFrameNumber(), 0u);
     Client->SetRequestTypes(6, false);
     TickAndAwaitRequest();
     Client->SetStreamMode(false);
@@ -89,6 +89,14 @@ TEST_F(Connection, SendsOnlyTheRequestsThatAreDue)
     EXPECT_THAT(Packets, ElementsAre(PacketOf(VObjectEnums{}, Pull),
                                      PacketOf(Make<VObjectEnums>(VTypes{5, 6, 100004}), Pull), PacketOf(Pull),
                                      PacketOf(Push), PacketOf(Make<VObjectEnums>(VTypes{5, 100004})), PacketOf(Pull)));
+
+    // The next server hears all of it again.
+    Client->SetStreamMode(true);
+    TickAndAwaitRequest();
+    Client->StopReceivingMulticastData();
+    Connect(Server);
+    ASSERT_TRUE(Server.Await(HasSent(1)));
+    EXPECT_EQ(Server.Requests()->FirstPackets[0], PacketOf(Make<VObjectEnums>(VTypes{5, 9, 100004}), Push));
 }
 
 TEST_F(Connection, FailsWhereNothingListens)
@@ -160,6 +168,8 @@ TEST_F(Connection, AServerThatStopsReadingBlocksNoCaller)
     while (Peer.Send(EmptyPackets))
         ASSERT_LT(++Batches, 1000);
 
+    EXPECT_LT(TimeOf([&] { Client->SetServerToTransmitMulticast("239.1.2.3", "127.0.0.1", 44801); }), 3s);
+
     EXPECT_LT(TimeOf([&] {
                   Client->SetRequestTypes(Type::FrameInfo, true);
                   Client->SetStreamMode(true);
@@ -229,7 +239,7 @@ TEST_F(Multicast, IsNotReceivingAfterAFailure)
     EXPECT_TRUE(Eventually([&] { return !Client->IsMulticastReceiving(); }));
 }
 
-TEST_F(Multicast, ConnectingAndDisconnectingLeavesNothingBehind)
+TEST_F(Connection, LeavesNoThreadOrDescriptorBehind)
 {
     Server.SetRate(2000);
     const std::size_t Threads = ThreadCount(), Descriptors = DescriptorCount();
@@ -242,7 +252,7 @@ TEST_F(Multicast, ConnectingAndDisconnectingLeavesNothingBehind)
         {
             ASSERT_TRUE(Passing->WaitFrames(Frames, LongWait));
         }
-        if (Round % 3 == 0)
+        if (Round % 3 == 0 && InPrivateNetwork())
             Passing->ReceiveMulticastData("239.1.2.3", "127.0.0.1", 44801);
     }
     EXPECT_TRUE(Eventually([&] { return ThreadCount() == Threads && DescriptorCount() == Descriptors; }));

@@ -151,6 +151,29 @@ TEST_F(Packets, ABadPacketLeavesNoTrace)
     EXPECT_EQ(Stores->Dynamic[1]->FrameInfo.FrameNumber, 1u);
 }
 
+TEST_F(Packets, MayNotNeedMoreMemoryThanTheAllowance)
+{
+    const auto Fits = [&](const auto&... Items) {
+        return Connection.ProcessPacket(BufferOf(PacketOf(Items...)), 100'000);
+    };
+    const auto Names = [](std::size_t Count) { return Make<VChannelInfo>(1, 1, "", std::vector<std::string>(Count)); };
+    const auto Device = Make<VDeviceInfo>(1, 0, std::string(60'000, 'x'));
+
+    EXPECT_FALSE(Fits(Names(4000)));
+    EXPECT_TRUE(Fits(Names(2000)));
+    EXPECT_TRUE(Fits(VFrameInfo{}));
+    EXPECT_TRUE(Fits(VStreamInfo{}, Unchanged({Type::ChannelInfo})));
+    EXPECT_FALSE(Fits(Device, Unchanged({Type::ChannelInfo})));
+    EXPECT_TRUE(Fits(Device));
+
+    Connection.SetVideoHint(VZarnikCGStreamClient::EDecode);
+    EXPECT_FALSE(Fits(Make<VVideoFrame>(0, 0, 0, 0, 200, 200, VVideoFrame::EBayerRG, VBytes(200 * 200))));
+
+    // A million entries would take seconds to insert, and a disconnect would have to wait for that.
+    EXPECT_FALSE(Connection.ProcessPacket(
+        BufferOf(Hex("01002b1a 10093d00 a4860100 08093d00 00000000 40420f00 00000000*1000000"))));
+}
+
 TEST_F(Packets, VideoIsDecodedOnRequestWhenItIsAWholeMosaic)
 {
     const VBytes Mosaic{10, 20, 30, 40, 50, 60, 70, 80};
