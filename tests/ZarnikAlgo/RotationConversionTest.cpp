@@ -261,6 +261,13 @@ TYPED_TEST(RotationConversionTest, EulerAnglesReproduceTheRotationAtAndNearGimba
                 const Vector3d Euler = Call(Convert::euler_from_matrix, Matrix, Order.Code);
                 ASSERT_LT(Order.Rotation(Euler).angularDistance(Rotation), Tolerance)
                     << Order.Name << ", " << Distance << " from lock";
+
+                // A server may compute in single precision, whatever the wire carries.
+                const Matrix3d Coarse = Rotation.cast<float>().matrix().cast<double>();
+                ASSERT_LT(
+                    Order.Rotation(Call(Convert::euler_from_matrix, Coarse, Order.Code)).angularDistance(Rotation),
+                    10 * std::sqrt(Epsilon<float>))
+                    << Order.Name << ", " << Distance << " from lock, in single precision";
             }
         }
     }

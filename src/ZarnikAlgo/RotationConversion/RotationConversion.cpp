@@ -19,6 +19,9 @@ using Matrix3 = vnl_matrix_fixed<T, 3, 3>;
 template <typename T>
 constexpr T Epsilon = std::numeric_limits<T>::epsilon();
 
+/// The cosine of the middle Euler angle below which the outer angles are badly conditioned.
+constexpr double NearLock = 0.01;
+
 /// Takes the values row by row.
 template <typename T, unsigned Rows, unsigned Columns>
 void Assign(const vnl_matrix_fixed_ref<T, Rows, Columns>& Out, const T (&Values)[Rows * Columns])
@@ -199,8 +202,19 @@ void RotationConversion<T>::euler_from_matrix(VectorOut<3> Euler, MatrixIn Matri
     const T MiddleCosineSquared = Matrix(J, K) * Matrix(J, K) + Matrix(K, K) * Matrix(K, K);
     if (std::abs(MiddleSine) < 1 && MiddleCosineSquared >= Epsilon<T>)
     {
-        Euler[I] = arctan2(-Sign * Matrix(J, K), Matrix(K, K));
         Euler[K] = arctan2(-Sign * Matrix(I, J), Matrix(I, I));
+        if (MiddleCosineSquared > NearLock * NearLock)
+        {
+            Euler[I] = arctan2(-Sign * Matrix(J, K), Matrix(K, K));
+        }
+        else
+        {
+            // The same angle, taken from what is left once the right factor is undone. It then makes up for any error
+            // in that factor's angle, which for a matrix computed in single precision can be all of it.
+            const T Sine = Sign * sine(Euler[K]), Cosine = cosine(Euler[K]);
+            Euler[I] = arctan2(Sign * (Sine * Matrix(K, I) + Cosine * Matrix(K, J)),
+                               Sine * Matrix(J, I) + Cosine * Matrix(J, J));
+        }
     }
     else
     {

@@ -68,8 +68,7 @@ public:
 
     /// The angle of the middle factor lies in [-pi/2, pi/2]. At either end (gimbal lock) the outer factors turn about
     /// the same axis: the left one then takes the whole turn and the right one gets 0. Close to lock the angles give
-    /// the rotation back to a few times the square root of the machine epsilon, provided that the matrix is orthogonal
-    /// to the precision of T.
+    /// the rotation back to a few times the square root of the precision that the matrix was computed in.
     /// A code that is not one of the six orders leaves Euler untouched.
     static void euler_from_matrix(VectorOut<3> Euler, MatrixIn Matrix, RotationOrder::EEulerOrder Order);
 
