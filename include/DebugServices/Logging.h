@@ -16,7 +16,8 @@ namespace LoggingDetail
 /// records, which are never filtered. Neither the category nor File is copied: both must outlive the thread.
 ///
 /// The stream, and any formatting set on it, lasts until the thread ends; unflushed text is dropped then.
-/// Sinks and the destructors of static and thread-local objects may use it.
+/// Sinks and the destructors of static and thread-local objects may use it. A sink should flush what it writes:
+/// text that it leaves pending can become part of the next record.
 [[gnu::visibility("default")]] std::ostream& GlobalLogStream(const QRB::ILogCategorised::ICategory* pCategory,
                                                              QRB::ILogCategorised::ELogLevel Level, const char* File,
                                                              std::uint32_t Line);

@@ -7,6 +7,7 @@
 
 #include <istream>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 namespace DebugServices
@@ -42,11 +43,13 @@ private:
 
         // Take the text out first: the sink may write to this same buffer and flush it.
         auto Text = std::move(*this).str();
+        const auto [pCategory, Level, File, Line] = std::tuple(m_pCategory, m_Level, m_File, m_Line);
         Deliver(Text.c_str());
 
-        // Keep the storage for the next record, unless the sink has already begun one.
+        // Unless the sink has begun a record of its own, the caller goes on with its tags and the same storage.
         if (this->view().empty())
         {
+            Tag(pCategory, Level, File, Line);
             Text.clear();
             this->str(std::move(Text));
         }

@@ -85,6 +85,16 @@ TEST_F(LogStream, SinkMayUseTheStreamItself)
                                            "-|4|sink:2|echo of a record from the program", "-|4|sink:2|left pending"));
 }
 
+TEST_F(LogStream, KeepsTheCallersTagsWhenTheSinkUsesIt)
+{
+    const auto pSink = InstallSink();
+    pSink->OnRecord = [&](std::string_view) {
+        GlobalLogStream(&Net, EDebug, "sink", 2) << "filtered out" << std::flush;
+    };
+    GlobalLogStream(&Net, EError, "a", 1) << "one" << std::flush << "two" << std::flush;
+    EXPECT_THAT(pSink->Take(), ElementsAre("Net|2|a:1|one", "Net|2|a:1|two"));
+}
+
 TEST_F(LogStream, RecoversFromAFailedInsertion)
 {
     const auto pSink = InstallSink();
