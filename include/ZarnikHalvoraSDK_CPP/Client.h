@@ -18,8 +18,8 @@ struct ClientHandles;
 /// mapping.
 ///
 /// Threads. Connect, ConnectToMulticast, Disconnect, the two transmission calls and the destructor must not overlap
-/// any other call on the same object. Everything else may be called from several threads at once. Each answer comes
-/// from one frame, but another thread's GetFrame can come between two answers.
+/// any other call on the same object. Everything else may be called from several threads at once. Another thread's
+/// GetFrame can come between two answers, and between finding a force plate or eye tracker by index and reading it.
 class __attribute__((visibility("default"))) Client
 {
 public:
@@ -36,9 +36,10 @@ public:
 
     // ---- Connection
 
-    /// Connects over TCP to "host" (port 801) or "host:port", in place of any earlier connection, which is gone even if
-    /// this one fails. Blocks until the system has an answer, which for an unreachable host can take minutes.
-    /// The new connection is in StreamMode::OnDemand and requests none of the four kinds of data.
+    /// Connects over TCP to "host" (port 801) or "host:port", and blocks until the system has an answer, which for an
+    /// unreachable host can take minutes. An earlier connection is given up before the attempt, but queries answer from
+    /// its last frame until GetFrame succeeds again. The new connection is in StreamMode::OnDemand and requests none of
+    /// the four kinds of data.
     /// InvalidHostName for an empty text, else ClientConnectionFailed.
     Result::Enum Connect(const String& Host);
 
@@ -197,7 +198,7 @@ public:
     /// the InvalidIndex of a subsample out of range.
     Reply_OutputValue GetDeviceOutputValue(const String& Device, const String& Output, unsigned int Subsample) const;
 
-    // ---- Force plates. Unknown when the frame lacks the plate's samples or its placement.
+    // ---- Force plates. Unknown when the frame lacks the plate's samples or, for a vector, its placement.
 
     /// The number of devices that are force plates.
     Reply_Count GetForcePlateCount() const;
