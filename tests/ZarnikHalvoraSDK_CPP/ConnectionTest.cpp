@@ -56,6 +56,8 @@ TEST_F(Connecting, UsesTheDefaultPortAndResolvesNames)
 
 TEST_F(Connecting, FailsWithoutDescriptors)
 {
+    if (IsSanitized())
+        GTEST_SKIP() << "The sanitizers need descriptors themselves";
     Server.Die();
     rlimit Saved{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &Saved), 0);

@@ -162,5 +162,6 @@ int main(int ArgumentCount, char** Arguments)
                 WarmMiB, ResidentMiB(), Threads, ThreadCount(), Descriptors, DescriptorCount());
     std::fflush(stdout);
     Require(ThreadCount() == Threads && DescriptorCount() == Descriptors, "threads and descriptors stay flat");
-    Require(!JUDGE_MEMORY || ResidentMiB() < WarmMiB + AllowedGrowthMiB, "memory stays flat");
+    // Sanitizers hold on to freed memory.
+    Require(IsSanitized() || ResidentMiB() < WarmMiB + AllowedGrowthMiB, "memory stays flat");
 }

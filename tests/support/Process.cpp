@@ -58,6 +58,11 @@ std::size_t ResidentBytes()
     return Resident * sysconf(_SC_PAGESIZE);
 }
 
+bool IsSanitized()
+{
+    return !std::string_view(ZARNIK_SANITIZERS).empty();
+}
+
 bool InPrivateNetwork()
 {
     return std::getenv("ZARNIK_PRIVATE_NETWORK") != nullptr;

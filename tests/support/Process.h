@@ -18,6 +18,8 @@ std::size_t ThreadCount();
 std::size_t DescriptorCount();
 std::size_t ResidentBytes();
 
+bool IsSanitized();
+
 /// Whether scripts/private-network.sh has given this process a network of its own.
 bool InPrivateNetwork();
 
