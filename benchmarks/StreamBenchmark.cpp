@@ -1,10 +1,10 @@
 // Measures the exported class against the test server and prints rows of a Markdown table.
 
+#include "Measuring.h"
 #include "support/Clients.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 
@@ -34,18 +34,6 @@ struct VEffort
     double QuerySeconds;
     Clock::duration PushTime;
 };
-
-void Require(bool Condition, const char* What)
-{
-    if (!Condition)
-        throw std::runtime_error(std::string("Could not ") + What);
-}
-
-double Quantile(std::vector<double> Values, double Fraction)
-{
-    std::sort(Values.begin(), Values.end());
-    return Values[static_cast<std::size_t>(Fraction * static_cast<double>(Values.size()))];
-}
 
 /// Keeps this thread, and every thread that it starts meanwhile, on the core that it is on.
 class VOneCore
@@ -300,7 +288,7 @@ void MeasurePush(const VEffort& Effort)
 
 int main(int ArgumentCount, char** Arguments)
 {
-    const bool Quick = ArgumentCount > 1 && Arguments[1] == std::string_view("--quick");
+    const bool Quick = IsQuickRun(ArgumentCount, Arguments);
     const VEffort Effort = Quick ? VEffort{1, 5, 0.0001, 200ms} : VEffort{5, 500, 0.2, 10s};
 
     for (const VSize& Size : {Solo, Stage, Crowd})
