@@ -6,8 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace ORSDK2014;
 using namespace ZarnikTest;
+
+namespace
+{
+
+bool Connect(ZarnikDataReader& Reader, const VTestServer& Server)
+{
+    Reader.SetHostAddress("127.0.0.1");
+    Reader.SetHostPort(std::to_string(Server.Port()).c_str());
+    return Reader.ConnectToHost(5);
+}
+
+} // namespace
 
 TEST(PluginNames, KeysLieInTheSubjectsNamespace)
 {
@@ -50,17 +64,45 @@ TEST(PluginDevice, IgnoresAFrameRateOptionOutsideItsTable)
     }
 }
 
+TEST(PluginReader, ReadsTheTimecodeAtTheRateOfItsStandard)
+{
+    VTestServer Server(MakeScene({}));
+    ZarnikDataReader Reader;
+    ASSERT_TRUE(Connect(Reader, Server));
+    Reader.EnableUsingTimecode(true);
+
+    // The time of 01:00:00:12 in the stream's four standards: PAL, NTSC, NTSC drop-frame and film.
+    for (std::uint32_t Standard = 0; const double Seconds : {3600.48, 3604.0004, 3600.3968, 3600.5})
+    {
+        VScene Scene = MakeScene({});
+        Scene.Frame = [Standard, Whole = Scene.Frame](std::uint32_t Frame) {
+            VItems Items = Whole(Frame);
+            auto Timecode = std::make_shared<ZarnikCGStream::VTimecode>();
+            Timecode->Hours = 1;
+            Timecode->Frames = 12;
+            Timecode->Standard = Standard;
+            std::erase_if(Items, [&](const auto& Item) { return Item->TypeID() == Timecode->TypeID(); });
+            Items.push_back(Timecode);
+            return Items;
+        };
+        Server.SetScene(Scene);
+        EXPECT_TRUE(Eventually([&] {
+            return Reader.GetFrame() && Reader.InitTimecode() && Reader.UpdateOpticalData({}) &&
+                   std::abs(Reader.GetStreamTime().Seconds() - Seconds) < 1e-6;
+        })) << Standard;
+        ++Standard;
+    }
+}
+
 TEST(PluginReader, ComparesItsMapsWithTheStream)
 {
     const VSubject Bob = SmallSubject(1, "Bob");
     const VSubject Eve = SmallSubject(2, "Eve");
     VTestServer Server(MakeScene({.Subjects = {Bob, Eve}}));
     ZarnikDataReader Reader;
-    Reader.SetHostAddress("127.0.0.1");
-    Reader.SetHostPort(std::to_string(Server.Port()).c_str());
     EXPECT_EQ(Reader.NeedOpticalModelsUpdate(), 0) << "not connected";
 
-    ASSERT_TRUE(Reader.ConnectToHost(5));
+    ASSERT_TRUE(Connect(Reader, Server));
     EXPECT_TRUE(Reader.IsZarnikDeviceHalvoraing());
     ASSERT_TRUE(Reader.RebuildOpticalModelHierachy(true));
     EXPECT_EQ(Reader.GetMarkerCount("Bob"), 2u);
