@@ -1,6 +1,7 @@
 #include "TemplateIndex.h"
 
 #include "Hierarchy.h"
+#include "Names.h"
 
 #include <algorithm>
 
@@ -16,6 +17,14 @@ TemplateMap::const_iterator FindEntryBoundTo(const TemplateMap& Templates, const
 {
     return std::find_if(Templates.begin(), Templates.end(),
                         [Model](const auto& Entry) { return Entry.second->GetModel() == Model; });
+}
+
+TemplateMap::const_iterator FindSubjectByName(const TemplateMap& Subjects, const std::string& LongName)
+{
+    for (std::size_t End = LongName.rfind(':'); End != std::string::npos && End > 0; End = LongName.rfind(':', End - 1))
+        if (const auto Found = Subjects.find(LongName.substr(0, End)); Found != Subjects.end())
+            return Found;
+    return Subjects.find(SubjectNameFromLongName(LongName));
 }
 
 VTemplateIndex::VTemplateIndex(FBModelTemplate* Root, const TemplateMap& SubjectTemplates)

@@ -14,6 +14,9 @@ ORSDK2014::FBModelTemplate* FindModelTemplate(const TemplateMap& Templates, cons
 /// The entry whose template has this model bound; the map's end when there is none.
 TemplateMap::const_iterator FindEntryBoundTo(const TemplateMap& Templates, const ORSDK2014::FBModel* Model);
 
+/// The subject in whose namespace a name lies. The innermost counts, since A and A:B can both be subjects.
+TemplateMap::const_iterator FindSubjectByName(const TemplateMap& Subjects, const std::string& LongName);
+
 /// The way up from each template, which the host does not offer. One walk from the root answers for all of them, until
 /// the tree changes. A template that is not below the root has neither a parent nor a subject.
 class VTemplateIndex

@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
 
 /// An index into ZarnikSimpleDeviceOptical::SIMULATE_FPS.
 using SimulateFPS = int;
@@ -190,9 +189,9 @@ private:
     int ReferenceTimeIndex = -1;
     ORSDK2014::FBReferenceTime ReferenceTimes;
 
-    /// The root models that Done deletes. The user may have deleted them first, so they are only compared until the
-    /// host has confirmed them.
-    std::vector<ORSDK2014::FBModel*> CleanupModels;
+    /// The root models that Done deletes. In a list of the host's, which a deleted model leaves: a pointer kept past
+    /// that could come to mean one of the user's own models.
+    ORSDK2014::FBPropertyListModel CleanupModels;
 
     ORSDK2014::FBPlayerControl PlayerControl;
     ORSDK2014::FBSystem DeviceSystem;

@@ -4,8 +4,6 @@
 #include "Names.h"
 #include "ZarnikFeskOpticalDevice.h"
 
-#include <algorithm>
-
 using namespace ORSDK2014;
 
 namespace
@@ -255,8 +253,8 @@ void ZarnikSimpleDeviceOptical::LinkBoneModels(const VTemplateIndex& Index)
 
 void ZarnikSimpleDeviceOptical::AddModelToCleanupList(FBModel* Model)
 {
-    if (std::find(CleanupModels.begin(), CleanupModels.end(), Model) == CleanupModels.end())
-        CleanupModels.push_back(Model);
+    if (CleanupModels.Find(Model) < 0)
+        CleanupModels.Add(Model);
 }
 
 void ZarnikSimpleDeviceOptical::ShowBones(bool Show)

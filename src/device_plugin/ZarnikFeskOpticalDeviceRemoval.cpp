@@ -26,15 +26,6 @@ void DisconnectModelFromTemplate(FBModelTemplate& Top)
         Template->SetModel(nullptr);
 }
 
-/// The subject in whose namespace a name lies. The innermost counts, since A and A:B can both be subjects.
-TemplateMap::const_iterator FindSubjectByName(const TemplateMap& Subjects, const std::string& LongName)
-{
-    for (std::size_t End = LongName.rfind(':'); End != std::string::npos && End > 0; End = LongName.rfind(':', End - 1))
-        if (const auto Found = Subjects.find(LongName.substr(0, End)); Found != Subjects.end())
-            return Found;
-    return Subjects.find(SubjectNameFromLongName(LongName));
-}
-
 } // namespace
 
 void ZarnikSimpleDeviceOptical::RemoveUnusedCharacters()
@@ -95,8 +86,10 @@ void ZarnikSimpleDeviceOptical::DeleteZarnikOpticalModels()
         return;
 
     std::vector<std::string> Namespaces;
-    for (FBModel* Model : std::exchange(CleanupModels, {}))
+    while (CleanupModels.GetCount() > 0)
     {
+        FBModel* Model = CleanupModels[0];
+        CleanupModels.RemoveAt(0);
         if (!IsBindingRoot(Model))
             continue;
         Namespaces.push_back(SubjectNameFromLongName(Model->GetLongName()));
@@ -107,7 +100,6 @@ void ZarnikSimpleDeviceOptical::DeleteZarnikOpticalModels()
         DeleteNamespace(Namespace);
 }
 
-/// Asks the host each time: deleting one root takes with it any other that lay below.
 bool ZarnikSimpleDeviceOptical::IsBindingRoot(const FBModel* Model) const
 {
     FBArrayTemplate<FBModel*>* Roots = ModelBindingRootsList();

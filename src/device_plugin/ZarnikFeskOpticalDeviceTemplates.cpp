@@ -1,7 +1,6 @@
 // The device: the tree of model templates, and the output nodes bound to it.
 
 #include "Hierarchy.h"
-#include "Names.h"
 #include "ZarnikFeskOpticalDevice.h"
 
 using namespace ORSDK2014;
@@ -45,12 +44,12 @@ void ClearTemplateBindings(FBModelTemplate& Top)
 
 /// The place in the tree decides whose a template is, because a key cannot: "A:B:Hips" may be subject A's or subject
 /// A:B's. Only for a bone that hangs nowhere is the key all there is.
-void DeleteSubjectChildTemplates(TemplateMap& Templates, const TemplateMap::value_type& Subject,
-                                 const VTemplateIndex& Index)
+void DeleteSubjectChildTemplates(TemplateMap& Templates, TemplateMap::const_iterator Subject,
+                                 const TemplateMap& Subjects, const VTemplateIndex& Index)
 {
     std::erase_if(Templates, [&](const auto& Entry) {
         const FBModelTemplate* Owner = Index.FindSubjectTemplate(Entry.second);
-        return Owner ? Owner == Subject.second : SubjectNameFromLongName(Entry.first) == Subject.first;
+        return Owner ? Owner == Subject->second : FindSubjectByName(Subjects, Entry.first) == Subject;
     });
 }
 
@@ -201,17 +200,17 @@ void ZarnikSimpleDeviceOptical::DeleteOpticalModelTemplates(bool DeleteRoot)
 void ZarnikSimpleDeviceOptical::DeleteSubjectTemplate(const std::string& Subject)
 {
     const VTemplateIndex Index(RootTemplate, SubjectTemplates);
-    const TemplateMap::value_type Entry(Subject, SubjectTemplates.at(Subject));
-    FBModelTemplate& Template = *Entry.second;
+    const auto Entry = SubjectTemplates.find(Subject);
+    FBModelTemplate& Template = *Entry->second;
 
     if (const int Position = RootTemplate->Children.Find(&Template); Position >= 0)
         RootTemplate->Children.RemoveAt(Position);
-    SubjectTemplates.erase(Subject);
     ClearTemplateBindings(Template);
     ClearTemplateChildren(Template);
 
-    DeleteSubjectChildTemplates(MarkerTemplates, Entry, Index);
-    DeleteSubjectChildTemplates(BoneTemplates, Entry, Index);
+    DeleteSubjectChildTemplates(MarkerTemplates, Entry, SubjectTemplates, Index);
+    DeleteSubjectChildTemplates(BoneTemplates, Entry, SubjectTemplates, Index);
+    SubjectTemplates.erase(Entry);
     {
         const auto Lock = LockData();
         DeleteSubjectAnimationNodes(BoneTranslationNodes, BoneTemplates);

@@ -94,6 +94,15 @@ TEST_F(PluginRemoval, DoneLeavesARootThatIsNoLongerBound)
     EXPECT_EQ(Outline(Root), "Root(" + SmallOutline("Bob") + ")");
 }
 
+TEST_F(PluginRemoval, DoneDoesNotTakeANewRootForADeletedOne)
+{
+    // Except under a sanitizer, the new root gets the address of the old one.
+    GoLive().FBDelete();
+    Bind("Stage").Children.Add(new FBModelNull("Prop"));
+    EXPECT_TRUE(Done());
+    EXPECT_EQ(Outline(Model("Stage")), "Stage(Prop)");
+}
+
 TEST_F(PluginRemoval, TheUserMayDeleteModelsFirst)
 {
     FBModel& Root = GoLive();

@@ -107,3 +107,18 @@ field "Bones" 11 "Bob:Arm" "Bob" "Arm" "Bob:Lost" "0" "0" "0" "0" "0" "0" "0"
 field "Markers" 0
 )");
 }
+
+TEST_F(PluginScene, ALooseBoneOutlivesTheSubjectAroundItsOwn)
+{
+    // A is not in the cast. The parent of A:B's arm is missing, so only the arm's name tells whose it is.
+    LoadFields(R"(field "ModelName" 1 "Root"
+field "SubjectNames" 1 "A:B"
+field "Bones" 11 "A:B:Arm" "A:B" "Arm" "A:B:Lost" "0" "0" "0" "0" "0" "0" "0"
+field "Markers" 6 "A:Toe" "A" "Toe" "0" "0" "0"
+)",
+               "model \"FBModelRoot\" \"Root\" 1\n");
+    Click("ButtonReset");
+    EXPECT_EQ(Outline(Model("Root")), "Root(A:B:RootNode)");
+    Click("ButtonEnableBones");
+    EXPECT_FALSE(Model("A:B:Arm").Shown) << "the device still has the arm's template";
+}
