@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the benchmarks, which takes about a minute, and prints one Markdown table. Use an otherwise idle machine.
+# Runs the benchmarks, which takes a minute or so, and prints one Markdown table. Use an otherwise idle machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -12,4 +12,4 @@ cd build/fuzz
 mkdir -p corpus
 (cd corpus && ../tests/fuzz/write_seeds)
 tests/fuzz/packet_fuzzer -max_total_time="${1:-60}" -max_len=16384 -timeout=10 -malloc_limit_mb=16 \
-    -verbosity=0 -print_final_stats=1 corpus
+    -verbosity=0 -print_funcs=0 -print_final_stats=1 corpus
