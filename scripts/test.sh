@@ -9,3 +9,7 @@ scripts/setup.sh
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset" --parallel "$(nproc)" "${@:2}"
+
+if ! scripts/private-network.sh printenv ZARNIK_PRIVATE_NETWORK >/dev/null; then
+    echo "This system forbids private network namespaces (unshare -rn), so the tests that need one were skipped."
+fi
