@@ -91,6 +91,7 @@ void VHost::LoadScene(const std::filesystem::path& Path)
         throw std::runtime_error("Could not read " + Path.string());
 
     std::vector<FBModel*> Loaded;
+    std::unordered_map<const FBModel*, const FBModel*> Parents;
     std::vector<VStoredDevice> Stored;
     for (std::string Entry; File >> Entry;)
     {
@@ -103,7 +104,12 @@ void VHost::LoadScene(const std::filesystem::path& Path)
         else if (Entry == "child")
         {
             FBModel* Parent = Loaded.at(Read<std::size_t>(File));
-            Parent->Children.Add(Loaded.at(Read<std::size_t>(File)));
+            FBModel* Child = Loaded.at(Read<std::size_t>(File));
+            for (const FBModel* Above = Parent; Above; Above = Parents[Above])
+                if (Above == Child)
+                    throw std::runtime_error("The scene file puts a model below itself: " + Child->GetLongName());
+            Parents[Child] = Parent;
+            Parent->Children.Add(Child);
         }
         else if (Entry == "device")
         {

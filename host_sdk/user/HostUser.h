@@ -93,6 +93,7 @@ public:
     void SaveScene(const std::filesystem::path& Path);
 
     /// Adds the file's models, then creates its devices through "FbxStorable/Device" and initialises them.
+    /// Throws for a damaged file, such as one that puts a model below itself.
     void LoadScene(const std::filesystem::path& Path);
 
     // Interface

@@ -86,6 +86,24 @@ field "Markers" 6 "Eve:Toe" "Eve" "Toe" "70" "80" "90"
     EXPECT_EQ(Device->StatusText.Get(), "Saving the device information");
 }
 
+TEST_F(PluginScene, ABonesTranslationIsStoredBeforeItsRotation)
+{
+    GoLive();
+    CatchUp();
+    EXPECT_THAT(SavedFields(), HasSubstr(R"("Bob:Arm" "Bob" "Arm" "Bob:Pelvis" "10" "100" "30" )"));
+}
+
+TEST_F(PluginScene, AFileThatPutsAModelBelowItselfIsRejected)
+{
+    for (const char* Links : {"child 0 0\n", "child 0 1\nchild 1 0\n", "child 1 2\nchild 0 1\nchild 2 0\n"})
+    {
+        const std::string Models = "model FBModelNull A 1\nmodel FBModelNull B 1\nmodel FBModelNull C 1\n";
+        EXPECT_THAT([&] { LoadFields("", Models + Links); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("below itself: A")))
+            << Links;
+    }
+}
+
 TEST_F(PluginScene, TakesWhatItCanFromADamagedFile)
 {
     // No model name and no subjects; a bone without its parent; the start of a record; a marker that is never saved.
