@@ -89,8 +89,7 @@ private:
     bool ReadObjects(VCGStreamReaderWriter& ReaderWriter);
     bool AffordsCarryOver(const ZarnikCGStreamIO::VBuffer& Buffer, const VPacketObjects& Packet);
     bool ReadItem(std::uint32_t TypeID, const ZarnikCGStreamIO::VBuffer& Buffer, VPacketObjects& Packet);
-    bool ReadVideoFrame(const ZarnikCGStreamIO::VBuffer& Buffer, ZarnikCGStream::VVideoFrame& Frame);
-    void DecodeVideo(ZarnikCGStream::VVideoFrame& Frame);
+    void DecodeVideo(const ZarnikCGStreamIO::VBuffer& Buffer, ZarnikCGStream::VVideoFrame& Frame);
     void CopyObjects(const ZarnikCGStream::VContents& Contents, const VStaticObjects& Previous,
                      VStaticObjects& New) const;
     void CopyObjects(const ZarnikCGStream::VContents& Contents, const VDynamicObjects& Previous,

@@ -55,6 +55,11 @@ bool VZarnikCGStreamClient::ProcessPacket(const VBuffer& Buffer, std::uint64_t A
     if (!ReadPacket(Buffer, ReadAndMeasure, Allowance) || !AffordsCarryOver(Buffer, Packet))
         return false;
 
+    // Only now, so that decoding cannot use up the allowance that the rest of the packet needs.
+    if (Packet.DynamicObjects && VideoHint == EDecode)
+        for (const auto& Frame : Packet.DynamicObjects->VideoFrames)
+            DecodeVideo(Buffer, *Frame);
+
     if (PreviousStaticObjects && Packet.StaticObjects)
         CopyObjects(Packet.Contents, *PreviousStaticObjects, *Packet.StaticObjects);
     if (PreviousDynamicObjects && Packet.DynamicObjects)
@@ -125,24 +130,15 @@ bool VZarnikCGStreamClient::ReadItem(std::uint32_t TypeID, const VBuffer& Buffer
     case Type::CameraWand2d: return Packet.Dynamic().AddCameraWand2d().Read(Buffer);
     case Type::CameraWand3d: return Packet.Dynamic().AddCameraWand3d().Read(Buffer);
     case Type::EyeTrackerFrame: return Packet.Dynamic().AddEyeTrackerFrame().Read(Buffer);
-    case Type::VideoFrame: return ReadVideoFrame(Buffer, Packet.Dynamic().AddVideoFrame());
+    case Type::VideoFrame: return Packet.Dynamic().AddVideoFrame().Read(Buffer);
 
     case Type::Contents: return Packet.Contents.Read(Buffer);
     default: return true;
     }
 }
 
-bool VZarnikCGStreamClient::ReadVideoFrame(const VBuffer& Buffer, VVideoFrame& Frame)
-{
-    if (!Frame.Read(Buffer))
-        return false;
-    const std::size_t Received = Frame.Data.size();
-    if (VideoHint == EDecode)
-        DecodeVideo(Frame);
-    return Frame.Data.size() <= Received || Buffer.Spend(Frame.Data.size() - Received);
-}
-
-void VZarnikCGStreamClient::DecodeVideo(VVideoFrame& Frame)
+/// Leaves the frame as it is when its data is short, or when the image would not fit in the buffer's allowance.
+void VZarnikCGStreamClient::DecodeVideo(const VBuffer& Buffer, VVideoFrame& Frame)
 {
     decltype(&VZarnikCGStreamBayer::BayerRGToBGR) Convert = nullptr;
     switch (Frame.Format)
@@ -153,10 +149,15 @@ void VZarnikCGStreamClient::DecodeVideo(VVideoFrame& Frame)
     default: return;
     }
 
-    // Width and height are only the peer's word. Requiring the data also bounds what is allocated here.
+    // Width and height are only the peer's word.
     const std::size_t Pixels = std::size_t{Frame.Width} * Frame.Height;
     if (Frame.Data.size() < Pixels)
         return;
+
+    const std::size_t Growth = 3 * Pixels - std::min(3 * Pixels, Frame.Data.size());
+    if (!Buffer.Spend(Growth))
+        return;
+    MemoryByType[Type::VideoFrame] += Growth;
 
     DecodeBuffer.resize(3 * Pixels);
     Convert(Frame.Width, Frame.Height, Frame.Data.data(), DecodeBuffer.data());

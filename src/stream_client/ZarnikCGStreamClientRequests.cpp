@@ -3,6 +3,7 @@
 #include "stream_client/ZarnikCGStreamClient.h"
 
 #include <cerrno>
+#include <chrono>
 #include <iterator>
 
 #include <poll.h>
@@ -14,6 +15,22 @@ namespace
 
 constexpr int CommandTimeoutMilliseconds = 1000;
 constexpr int NoTimeout = -1;
+
+/// False on an error or when the time is up. A signal neither ends the wait nor makes it longer.
+bool AwaitWritable(int Descriptor, int TimeoutMilliseconds)
+{
+    using namespace std::chrono;
+    const auto Deadline = steady_clock::now() + milliseconds(TimeoutMilliseconds);
+    pollfd Writable{Descriptor, POLLOUT, 0};
+    for (int Left = TimeoutMilliseconds;;)
+    {
+        const int Ready = ::poll(&Writable, 1, Left);
+        if (Ready >= 0 || errno != EINTR)
+            return Ready > 0;
+        if (Left != NoTimeout)
+            Left = std::max(0, static_cast<int>(ceil<milliseconds>(Deadline - steady_clock::now()).count()));
+    }
+}
 
 } // namespace
 
@@ -113,12 +130,7 @@ bool VZarnikCGStreamClient::Send(VCGStreamReaderWriter& ReaderWriter, int Timeou
 {
     // A server that has stopped reading is waited for here, without the lock. A socket counts as writable only with far
     // more room than our packets need, so the send itself never blocks.
-    pollfd Writable{TcpSocket->native_handle(), POLLOUT, 0};
-    int Ready = 0;
-    do
-        Ready = ::poll(&Writable, 1, TimeoutMilliseconds);
-    while (Ready < 0 && errno == EINTR);
-    if (Ready <= 0)
+    if (!AwaitWritable(TcpSocket->native_handle(), TimeoutMilliseconds))
         return false;
 
     const std::scoped_lock Lock(Mutex);

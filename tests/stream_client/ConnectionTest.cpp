@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 using namespace ZarnikCGStream;
 using namespace ZarnikCGStreamClientSDK;
 using namespace ZarnikTest;
@@ -168,7 +170,21 @@ TEST_F(Connection, AServerThatStopsReadingBlocksNoCaller)
     while (Peer.Send(EmptyPackets))
         ASSERT_LT(++Batches, 1000);
 
-    EXPECT_LT(TimeOf([&] { Client->SetServerToTransmitMulticast("239.1.2.3", "127.0.0.1", 44801); }), 3s);
+    // The application's timer signals must neither end the command's wait nor start it anew.
+    struct sigaction Handler = {};
+    Handler.sa_handler = [](int) {};
+    ASSERT_EQ(sigaction(SIGUSR1, &Handler, nullptr), 0);
+    {
+        const std::jthread Timer([Caller = pthread_self()](const std::stop_token& Token) {
+            for (int Tick = 0; Tick < 50 && !Token.stop_requested(); ++Tick)
+            {
+                pthread_kill(Caller, SIGUSR1);
+                std::this_thread::sleep_for(100ms);
+            }
+        });
+        const auto Waited = TimeOf([&] { Client->SetServerToTransmitMulticast("239.1.2.3", "127.0.0.1", 44801); });
+        EXPECT_TRUE(Waited >= 1s && Waited < 3s) << Waited.count();
+    }
 
     EXPECT_LT(TimeOf([&] {
                   Client->SetRequestTypes(Type::FrameInfo, true);

@@ -1,6 +1,7 @@
 #include "stream_client/FrameState.h"
 #include "stream_client/ZarnikCGStreamClient.h"
 
+#include "support/FailingAllocator.h"
 #include "support/Hex.h"
 #include "support/Scene.h"
 
@@ -9,7 +10,9 @@
 using namespace ZarnikCGStream;
 using namespace ZarnikTest;
 using testing::ElementsAre;
+using testing::Field;
 using testing::Pair;
+using testing::Pointee;
 using ZarnikCGStreamClientSDK::ICGFrameState;
 namespace Type = ZarnikCGStreamEnum;
 
@@ -166,8 +169,21 @@ TEST_F(Packets, MayNotNeedMoreMemoryThanTheAllowance)
     EXPECT_FALSE(Fits(Device, Unchanged({Type::ChannelInfo})));
     EXPECT_TRUE(Fits(Device));
 
+    // Of four mosaics of 16,000 bytes there is room to decode one, which then counts at its new size.
     Connection.SetVideoHint(VZarnikCGStreamClient::EDecode);
-    EXPECT_FALSE(Fits(Make<VVideoFrame>(0, 0, 0, 0, 200, 200, VVideoFrame::EBayerRG, VBytes(200 * 200))));
+    const auto Mosaic = Make<VVideoFrame>(0, 0, 0, 0, 160, 100, VVideoFrame::EBayerRG, VBytes(16'000));
+    ASSERT_TRUE(Fits(Mosaic, Mosaic, Mosaic, Mosaic));
+    const auto Decoded = Pointee(Field(&VVideoFrame::Format, VVideoFrame::EBGR));
+    EXPECT_THAT(Stores->Dynamic.back()->VideoFrames,
+                ElementsAre(Decoded, Pointee(Mosaic), Pointee(Mosaic), Pointee(Mosaic)));
+    EXPECT_FALSE(Fits(Names(500), Unchanged({Type::VideoFrame})));
+
+    // Nothing is allocated for an image that does not fit.
+    const auto Large = Make<VVideoFrame>(0, 0, 0, 0, 300, 300, VVideoFrame::EBayerRG, VBytes(90'000));
+    {
+        const VOutOfMemory NoImage(270'000);
+        EXPECT_TRUE(Fits(Large));
+    }
 
     // A million entries would take seconds to insert, and a disconnect would have to wait for that.
     EXPECT_FALSE(Connection.ProcessPacket(
