@@ -130,7 +130,8 @@ public:
 
     // The maps, for the interface thread.
 
-    /// Replaces the subject list and the maps with those of the newest frame. Without a frame: false, and no change.
+    /// Replaces the subject list and the maps with those of the newest frame. A key that stays keeps its values.
+    /// Without a frame, or when the connection is lost meanwhile: false, and no change.
     bool RebuildOpticalModelHierachy(bool Strip);
 
     /// Compares the maps with the newest frame: 2 when they contradict it, 1 when it may hold more, else 0.

@@ -17,6 +17,22 @@ unsigned int CountRecordsOf(const TMap& Records, const std::string& Subject)
                                                    [&](const auto& Entry) { return Entry.second.Subject == Subject; }));
 }
 
+/// Gives each record the sampled values that its key had before.
+template <class TMap>
+void KeepValues(TMap& Records, const TMap& OldRecords)
+{
+    for (auto& [Key, Record] : Records)
+    {
+        const auto Old = OldRecords.find(Key);
+        if (Old == OldRecords.end())
+            continue;
+        Record.Translation = Old->second.Translation;
+        Record.Occluded = Old->second.Occluded;
+        if constexpr (std::is_same_v<TMap, ZarnikDataReader::BoneMap>)
+            Record.Rotation = Old->second.Rotation;
+    }
+}
+
 } // namespace
 
 std::string ConstructObjetKeyName(const std::string& ObjectName, const std::string& Subject, bool Strip)
@@ -42,7 +58,12 @@ bool ZarnikDataReader::RebuildOpticalModelHierachy(bool Strip)
     if (!FetchFrameIfReady())
         return false;
 
+    std::vector<std::string> OldSubjectNames = std::move(SubjectNames);
+    BoneMap OldBones = std::move(Bones);
+    MarkerMap OldMarkers = std::move(Markers);
+    MarkerMap OldUnlabeledMarkers = std::move(UnlabeledMarkers);
     ClearAllOpticalData();
+
     for (unsigned int Index = 0, Count = ClientObject.GetSubjectCount().Count; Index < Count; ++Index)
     {
         const std::string Subject = ClientObject.GetSubjectName(Index).Name;
@@ -51,11 +72,26 @@ bool ZarnikDataReader::RebuildOpticalModelHierachy(bool Strip)
         AddSubject(Subject, Strip);
     }
 
+    // Without a connection the client answers with empty names and lists, which would pass for a smaller cast.
+    if (!IsConnected())
+    {
+        SubjectNames = std::move(OldSubjectNames);
+        Bones = std::move(OldBones);
+        Markers = std::move(OldMarkers);
+        UnlabeledMarkers = std::move(OldUnlabeledMarkers);
+        return false;
+    }
+
     for (int Index = 0; Index < UnlabeledEntryCount(); ++Index)
     {
         const std::string Name = std::to_string(Index);
         UnlabeledMarkers[UNLABELED_MARKER_ROOT + (":" + Name)] = {.Subject = UNLABELED_MARKER_ROOT, .Name = Name};
     }
+
+    // The host may evaluate, and record what it gets, before the next sample.
+    KeepValues(Bones, OldBones);
+    KeepValues(Markers, OldMarkers);
+    KeepValues(UnlabeledMarkers, OldUnlabeledMarkers);
     return true;
 }
 

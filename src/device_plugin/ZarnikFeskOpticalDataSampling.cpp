@@ -126,6 +126,9 @@ void ZarnikDataReader::UpdateTimecode()
     const Reply_Timecode Timecode = ClientObject.GetTimecode();
     if (ConnectionLost(Timecode))
         return;
+    // Timecode may have been switched on after Start, or the stream may have changed its standard.
+    if (const std::optional<FBTimeCode::ERate> Rate = HostRate(Timecode.Standard))
+        StreamTimecode = FBTimeCode(*Rate);
     StreamTimecode.SetTimeCode(static_cast<int>(Timecode.Hours), static_cast<int>(Timecode.Minutes),
                                static_cast<int>(Timecode.Seconds), static_cast<float>(Timecode.Frames));
 }

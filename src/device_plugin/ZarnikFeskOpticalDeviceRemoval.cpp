@@ -20,6 +20,16 @@ void DeleteChildModels(FBModel& Model)
     Model.Children.RemoveAll();
 }
 
+/// Deletes those of the model and of all below it that lie in the namespace. The others are the user's.
+void DeleteModelsIn(const std::string& Namespace, FBModel& Top)
+{
+    const std::vector<FBModel*> Models = Subtree(Top);
+    std::for_each(Models.rbegin(), Models.rend(), [&](FBModel* Model) {
+        if (IsInNamespace(Model->GetLongName(), Namespace))
+            Model->FBDelete();
+    });
+}
+
 void DisconnectModelFromTemplate(FBModelTemplate& Top)
 {
     for (FBModelTemplate* Template : Subtree(Top))
@@ -45,6 +55,9 @@ void ZarnikSimpleDeviceOptical::RemoveUnusedCharacters()
         const auto Subject = FindSubjectByName(SubjectTemplates, Child->GetLongName());
         if (IsUnlabeled(Child->GetLongName()) || Subject == SubjectTemplates.end() || Streamed.contains(Subject->first))
             continue;
+        // A model that merely bears the subject's name, "Eve" rather than "Eve:RootNode", is the user's.
+        if (!IsInNamespace(Child->GetLongName(), Subject->first))
+            continue;
         // One subject's numbered model can bear the name of another.
         const auto Holder = FindEntryBoundTo(SubjectTemplates, Child);
         if (Holder == SubjectTemplates.end() || Holder == Subject)
@@ -55,10 +68,7 @@ void ZarnikSimpleDeviceOptical::RemoveUnusedCharacters()
     {
         DisconnectModelFromTemplate(*SubjectTemplates.at(Subject));
         for (FBModel* Model : Models)
-        {
-            DeleteChildModels(*Model);
-            Model->FBDelete();
-        }
+            DeleteModelsIn(Subject, *Model);
         DeleteSubjectTemplate(Subject);
     }
 

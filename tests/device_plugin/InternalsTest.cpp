@@ -87,9 +87,9 @@ TEST(PluginReader, ReadsTheTimecodeAtTheRateOfItsStandard)
         };
         Server.SetScene(Scene);
         EXPECT_TRUE(Eventually([&] {
-            return Reader.GetFrame() && Reader.InitTimecode() && Reader.UpdateOpticalData({}) &&
-                   std::abs(Reader.GetStreamTime().Seconds() - Seconds) < 1e-6;
+            return Reader.UpdateOpticalData({}) && std::abs(Reader.GetStreamTime().Seconds() - Seconds) < 1e-6;
         })) << Standard;
+        EXPECT_TRUE(Reader.InitTimecode()) << Standard;
         ++Standard;
     }
 }

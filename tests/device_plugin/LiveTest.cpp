@@ -127,6 +127,27 @@ TEST_F(PluginLive, PauseHoldsThePoseUntilResumedOrStopped)
     EXPECT_TRUE(Sample());
 }
 
+TEST_F(PluginLive, ThePoseOutlastsABindingAndAReset)
+{
+    Configure({{"UnlabeledMarkerCount", "1"}});
+    GoLive(CastOf({"Bob"}, 1));
+    CatchUp();
+    const VVector Rotation = Model("Bob:Arm").Rotation;
+
+    for (const bool ByReset : {false, true})
+    {
+        if (ByReset)
+            ASSERT_TRUE(Reset());
+        else
+            Bind();
+        // No sample comes first, and what this evaluation writes is what the next key would hold.
+        Host->Evaluate();
+        ExpectPose("Bob", 1, 10);
+        EXPECT_EQ(Model("Bob:Arm").Rotation.Get(), Rotation);
+        EXPECT_THAT(PositionOf("Unlabeled:0"), IsAt(UnlabeledPosition(10, 0)));
+    }
+}
+
 TEST_F(PluginLive, NodesAreWrittenOnlyWhileOnlineAndBound)
 {
     GoLive();

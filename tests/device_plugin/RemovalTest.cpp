@@ -40,6 +40,48 @@ TEST_F(PluginRemoval, TakesOnlyTheSubjectThatLeftAndLetsItReturn)
     ExpectPose("Eve", 2, 30);
 }
 
+TEST_F(PluginRemoval, SparesTheUsersModelsOutsideTheNamespace)
+{
+    FBModel* Group = new FBModelNull("Eve");
+    Group->Children.Add(new FBModelNull("Camera"));
+    (new FBModelRoot("Root"))->Children.Add(Group);
+    const FBModel& Root = GoLive(CastOf({"Bob", "Eve"}));
+    Model("Eve:Arm").Children.Add(new FBModelNull("Sword"));
+
+    RemoveAllBut({"Bob"});
+    EXPECT_EQ(Outline(Root), "Root(Eve(Camera), " + SmallOutline("Bob") + ")");
+    EXPECT_TRUE(Exists("Sword"));
+    EXPECT_FALSE(FBSystem().CurrentScene().NamespaceExist("Eve"));
+}
+
+TEST_F(PluginRemoval, TakesNobodyWhenTheServerDiedDuringTheBinding)
+{
+    const FBModel& Root = GoLive(FullCast(100));
+    CatchUp();
+    const std::size_t ModelCount = Host->Models().size();
+
+    // The binding finds a frame waiting, and needs far longer to read this cast than the server lives.
+    const std::uint32_t Sampled = Server->FrameNumber();
+    ASSERT_TRUE(Eventually([&] { return Server->FrameNumber() > Sampled + 2; }));
+    Server->Stall();
+    {
+        const std::jthread Failure([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Server->Die();
+        });
+        Bind();
+    }
+    Click("ButtonReset");
+    EXPECT_EQ(Host->Models().size(), ModelCount);
+
+    RestartServer(Still(CastOf({"Bob"}), 20));
+    ASSERT_TRUE(Reset());
+    Click("ButtonReset");
+    CatchUp();
+    EXPECT_EQ(Outline(Root), "Root(" + SmallOutline("Bob") + ")");
+    ExpectPose("Bob", 1, 20);
+}
+
 TEST_F(PluginRemoval, TellsASubjectFromOneInsideItsNamespace)
 {
     const FBModel& Root = GoLive(CastOf({"A", "A:B", "A:B:C"}));
