@@ -139,6 +139,9 @@ TEST_F(Connecting, ControlsAndReceivesMulticast)
     Client Listener;
     EXPECT_EQ(Listener.ConnectToMulticast("192.0.2.1", "239.1.2.3"), Result::ClientConnectionFailed);
     ASSERT_EQ(Listener.ConnectToMulticast("127.0.0.1", "239.1.2.3"), Result::Success);
+    Client SecondListener;
+    ASSERT_EQ(SecondListener.ConnectToMulticast("127.0.0.1", "239.1.2.3"), Result::Success);
+    EXPECT_TRUE(FetchFresh(SecondListener, Server));
     ASSERT_TRUE(FetchFresh(Listener, Server));
     EXPECT_THAT(Listener.GetMarkerGlobalTranslation("Bob", "Knee"),
                 Succeeds(ElementsAreArray(MarkerPosition(Listener.GetFrameNumber().Count, 4, 2)), false));

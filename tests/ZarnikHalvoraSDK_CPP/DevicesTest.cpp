@@ -1,5 +1,7 @@
 #include "ClientFixture.h"
 
+#include <sstream>
+
 namespace
 {
 
@@ -35,6 +37,24 @@ TEST_F(Devices, HaveNamesTypesAndUnits)
     EXPECT_THAT(Stream.GetDeviceOutputName("Sync", 3), Is(Result::InvalidIndex, Reads(""), Unit::Unknown));
 }
 
+TEST_F(Devices, KnowEveryUnitByItsText)
+{
+    // In the order of the enumeration, from Meter on.
+    std::istringstream Texts("meter,kilogram,second,ampere,kelvin,mole,candela,radian,steradian,meter squared,"
+                             "meter cubed,meter per second,meter per second squared,radian per second,"
+                             "radian per second squared,hertz,joule,watt,pascal,lumen,lux,coulomb,ohm,farad,weber,"
+                             "tesla,henry,siemens,becquerel,gray,sievert,katal");
+    VItems Descriptions = ItemsOf(Make<VDeviceInfo>(1, 0, "Rack"));
+    std::uint32_t ChannelID = 0;
+    for (std::string Text; std::getline(Texts, Text, ','); ++ChannelID)
+        Add(Descriptions, Make<VChannelInfo>(1, ChannelID, "", std::vector{Text}),
+            Make<VChannelInfoExtra>(1, ChannelID, Text));
+    Show(StillScene(Descriptions, {}));
+
+    for (int Expected = Unit::Meter; Expected <= Unit::Katal; ++Expected)
+        EXPECT_THAT(Stream.GetDeviceOutputName("Rack", Expected - Unit::Meter), Succeeds(testing::_, Expected));
+}
+
 TEST_F(Devices, GiveTheirOutputsBySubsample)
 {
     EXPECT_THAT(Stream.GetDeviceOutputSubsamples("Plate", "My"), Succeeds(2, false));
@@ -65,6 +85,24 @@ TEST_F(Devices, ForcePlatesAnswerInTheGlobalFrame)
     EXPECT_THAT(Stream.GetGlobalForceVector(1), Is(Result::Unknown, Zeros));
     EXPECT_THAT(Stream.GetForcePlateSubsamples(1), Is(Result::Unknown, 0));
     EXPECT_THAT(Stream.GetForcePlateSubsamples(2), Is(Result::InvalidIndex, 0));
+}
+
+TEST_F(Devices, EachForcePlateHasItsOwnLatestPlacement)
+{
+    // More moves than the client has frame states, so that recycled ones must follow too.
+    for (int Metres = 1; Metres <= 5; ++Metres)
+    {
+        VScene Scene = DeviceScene();
+        Add(Scene.Descriptions, Make<VForcePlateInfo>(9, std::array<float, 3>{1000.0f * Metres, 0, 0},
+                                                      std::array<float, 9>{-1, 0, 0, 0, -1, 0, 0, 0, 1}));
+        VItems Frame = Scene.Frame(1);
+        Add(Frame, Make<VCentreOfPressureFrame>(0, 9, 3, std::vector{0.25f, 0.5f, 0.0f}));
+        std::erase_if(Frame, [](const auto& Item) { return Item->TypeID() == ZarnikCGStreamEnum::FrameInfo; });
+        Show(StillScene(Scene.Descriptions, Frame));
+
+        EXPECT_THAT(Stream.GetGlobalCentreOfPressure(0), Succeeds(Near(0.25, 2.25, 0)));
+        EXPECT_THAT(Stream.GetGlobalCentreOfPressure(1), Succeeds(Near(Metres - 0.25, -0.5, 0)));
+    }
 }
 
 TEST_F(Devices, EyeTrackersRideOnTheirSegment)
