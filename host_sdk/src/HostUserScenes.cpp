@@ -105,7 +105,9 @@ void VHost::LoadScene(const std::filesystem::path& Path)
         {
             FBModel* Parent = Loaded.at(Read<std::size_t>(File));
             FBModel* Child = Loaded.at(Read<std::size_t>(File));
-            for (const FBModel* Above = Parent; Above; Above = Parents[Above])
+            // Nothing lies below a childless model, which spares a deep chain most of the walks.
+            const bool MayCloseCycle = Child == Parent || Child->Children.GetCount() > 0;
+            for (const FBModel* Above = Parent; MayCloseCycle && Above; Above = Parents[Above])
                 if (Above == Child)
                     throw std::runtime_error("The scene file puts a model below itself: " + Child->GetLongName());
             Parents[Child] = Parent;
