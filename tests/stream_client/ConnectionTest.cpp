@@ -170,7 +170,7 @@ TEST_F(Connection, AServerThatStopsReadingBlocksNoCaller)
     while (Peer.Send(EmptyPackets))
         ASSERT_LT(++Batches, 1000);
 
-    // The application's timer signals must not start the command's wait anew.
+    // The application's timer signals must neither end the command's wait nor start it anew.
     struct sigaction Handler = {};
     Handler.sa_handler = [](int) {};
     ASSERT_EQ(sigaction(SIGUSR1, &Handler, nullptr), 0);
@@ -182,7 +182,9 @@ TEST_F(Connection, AServerThatStopsReadingBlocksNoCaller)
                 std::this_thread::sleep_for(100ms);
             }
         });
-        EXPECT_LT(TimeOf([&] { Client->SetServerToTransmitMulticast("239.1.2.3", "127.0.0.1", 44801); }), 3s);
+        const auto Waited = TimeOf([&] { Client->SetServerToTransmitMulticast("239.1.2.3", "127.0.0.1", 44801); });
+        EXPECT_LT(Waited, 3s);
+        EXPECT_TRUE(Waited >= 1s || Client->IsMulticastController()) << "gave up after " << Waited.count() << " ms";
     }
 
     EXPECT_LT(TimeOf([&] {
