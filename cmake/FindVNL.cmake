@@ -1,26 +1,27 @@
-# Finds the numerics library vnl, from a plain VXL install or from the copy that ITK ships (the only one in Debian).
-# Defines VNL::vnl. Set VNL_ROOT to choose an install.
+# Finds the headers of the numerics library vnl: in a plain VXL install, in the copy that ITK ships (the only one in
+# Debian), or else where scripts/setup.sh unpacks them. Set VNL_ROOT to choose an install.
+#
+# Defines VNL::vnl, which links nothing, so that what we ship does not need vnl at run time. Include vnl's .hxx files
+# in place of its .h files: they add the definitions of the templates.
 
-file(GLOB itk_folders LIST_DIRECTORIES true /usr/include/ITK-* /usr/local/include/ITK-* ${VNL_ROOT}/include/ITK-*)
+set(unpacked ${PROJECT_SOURCE_DIR}/build/vnl)
 set(include_suffixes vxl/core)
-set(library_names vnl)
-foreach(folder IN LISTS itk_folders)
-    string(REGEX REPLACE ".*/ITK-" "" version ${folder})
-    list(APPEND include_suffixes ITK-${version})
-    list(APPEND library_names itkvnl-${version})
+foreach(prefix ${VNL_ROOT} $ENV{VNL_ROOT} /usr /usr/local ${unpacked})
+    cmake_path(ABSOLUTE_PATH prefix)
+    file(GLOB itk_folders LIST_DIRECTORIES true RELATIVE ${prefix}/include ${prefix}/include/ITK-*)
+    list(APPEND include_suffixes ${itk_folders})
 endforeach()
 
-find_path(VNL_INCLUDE_DIR vnl/vnl_matrix_fixed.h PATH_SUFFIXES ${include_suffixes})
+find_path(VNL_INCLUDE_DIR vnl/vnl_matrix_fixed.hxx PATHS ${unpacked}/include PATH_SUFFIXES ${include_suffixes})
 find_path(VNL_VCL_INCLUDE_DIR vcl_compiler.h HINTS ${VNL_INCLUDE_DIR} ${VNL_INCLUDE_DIR}/../vcl)
-find_library(VNL_LIBRARY NAMES ${library_names})
-mark_as_advanced(VNL_INCLUDE_DIR VNL_VCL_INCLUDE_DIR VNL_LIBRARY)
+mark_as_advanced(VNL_INCLUDE_DIR VNL_VCL_INCLUDE_DIR)
 
 include(FindPackageHandleStandardArgs)
-find_package_handle_standard_args(VNL REQUIRED_VARS VNL_LIBRARY VNL_INCLUDE_DIR VNL_VCL_INCLUDE_DIR)
+find_package_handle_standard_args(VNL
+    REQUIRED_VARS VNL_INCLUDE_DIR VNL_VCL_INCLUDE_DIR
+    REASON_FAILURE_MESSAGE "Run scripts/setup.sh, or set VNL_ROOT to an install of VXL or ITK.")
 
 if(VNL_FOUND AND NOT TARGET VNL::vnl)
-    add_library(VNL::vnl UNKNOWN IMPORTED)
-    set_target_properties(VNL::vnl PROPERTIES
-        IMPORTED_LOCATION ${VNL_LIBRARY}
-        INTERFACE_INCLUDE_DIRECTORIES "${VNL_INCLUDE_DIR};${VNL_VCL_INCLUDE_DIR}")
+    add_library(VNL::vnl INTERFACE IMPORTED)
+    target_include_directories(VNL::vnl INTERFACE ${VNL_INCLUDE_DIR} ${VNL_VCL_INCLUDE_DIR})
 endif()

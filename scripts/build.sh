@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh release
 if ! log=$(cmake --preset release 2>&1 && cmake --build --preset release --target "${@:-all}" 2>&1); then
     echo "$log" >&2
     exit 1

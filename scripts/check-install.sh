@@ -22,6 +22,14 @@ diff <(cd "$libdir" && LC_ALL=C ls -d ./*.so*) - <<'LIST'
 LIST
 ldd "$libdir/ZarnikOpticalDevice.so" | grep -F "libZarnikFeskStreamData.so.1 => $libdir/" >/dev/null
 
+# Beside the loader, the two libraries need only the C and C++ run-time libraries.
+diff <(objdump -p "$libdir"/lib*.so | awk '$1 == "NEEDED" && $2 !~ /^ld-/ { print $2 }' | LC_ALL=C sort -u) - <<'LIST'
+libc.so.6
+libgcc_s.so.1
+libm.so.6
+libstdc++.so.6
+LIST
+
 cmake -S examples -B "$work/examples" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/examples"
 

@@ -4,11 +4,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-preset=${1:-release}
-scripts/setup.sh
+preset=release
+if [[ ${1-} == [!-]* ]]; then
+    preset=$1
+    shift
+fi
+
+scripts/setup.sh "$preset"
 cmake --preset "$preset"
 cmake --build --preset "$preset"
-ctest --preset "$preset" --parallel "$(nproc)" "${@:2}"
+ctest --preset "$preset" --parallel "$(nproc)" "$@"
 
 if ! scripts/private-network.sh printenv ZARNIK_PRIVATE_NETWORK >/dev/null; then
     echo "This system forbids private network namespaces (unshare -rn), so the tests that need one were skipped."

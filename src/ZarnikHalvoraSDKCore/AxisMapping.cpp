@@ -1,7 +1,7 @@
 #include "ZarnikHalvoraSDKCore/AxisMapping.h"
 
 #include <vnl/vnl_cross.h>
-#include <vnl/vnl_vector_fixed.h>
+#include <vnl/vnl_vector_fixed.hxx>
 
 namespace ZarnikHalvoraSDK::Core
 {

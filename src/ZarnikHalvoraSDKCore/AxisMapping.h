@@ -2,7 +2,7 @@
 
 #include "ZarnikHalvoraSDKCore/Enums.h"
 
-#include <vnl/vnl_matrix_fixed.h>
+#include <vnl/vnl_matrix_fixed.hxx>
 
 #include <memory>
 #include <span>

@@ -5,7 +5,7 @@
 #include "ZarnikHalvoraSDKCore/FrameIndex.h"
 #include "stream_client/ICGClient.h"
 
-#include <vnl/vnl_vector_fixed.h>
+#include <vnl/vnl_vector_fixed.hxx>
 
 #include <atomic>
 #include <thread>

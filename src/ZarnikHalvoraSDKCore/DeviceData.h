@@ -4,8 +4,8 @@
 
 #include "stream_protocol/DescriptionItems.h"
 
-#include <vnl/vnl_matrix_fixed.h>
-#include <vnl/vnl_vector_fixed.h>
+#include <vnl/vnl_matrix_fixed.hxx>
+#include <vnl/vnl_vector_fixed.hxx>
 
 #include <span>
 

@@ -1,6 +1,8 @@
 #include "ZarnikAlgo/RotationConversion/RotationConversion.h"
 
+#include <vnl/vnl_c_vector.hxx>
 #include <vnl/vnl_cross.h>
+#include <vnl/vnl_vector_fixed.hxx>
 
 #include <algorithm>
 #include <array>
@@ -356,7 +358,8 @@ bool RotationConversion<T>::is_rotation_matrix(MatrixIn Matrix, T Tolerance, T* 
 template <typename T>
 void RotationConversion<T>::rotate_about_axis(VectorIn<3> Axis, VectorIn<3> Vector, T Angle, VectorOut<3> Rotated)
 {
-    const Vector3<T> Along = dot_product(Axis, Vector) * Axis;
+    // On plain arrays, because the product of two views calls into vnl's library, which we do not link.
+    const Vector3<T> Along = vnl_c_vector<T>::dot_product(Axis.data_block(), Vector.data_block(), 3) * Axis;
     const Vector3<T> Across = ValueOf(Vector) - Along;
     Rotated = Along + cosine(Angle) * Across + sine(Angle) * vnl_cross_3d(ValueOf(Axis), Across);
 }

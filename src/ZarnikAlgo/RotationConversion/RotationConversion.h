@@ -1,9 +1,9 @@
 #pragma once
 
 #include <boost/array.hpp>
-#include <vnl/vnl_matrix_fixed.h>
-#include <vnl/vnl_matrix_fixed_ref.h>
-#include <vnl/vnl_vector_fixed_ref.h>
+#include <vnl/vnl_matrix_fixed.hxx>
+#include <vnl/vnl_matrix_fixed_ref.hxx>
+#include <vnl/vnl_vector_fixed_ref.hxx>
 
 #include <cstdint>
 
