@@ -42,17 +42,6 @@ vnl_vector_fixed<double, 3> UnitVector(Direction::Enum Axis)
     return Vector;
 }
 
-/// vnl's own product calls into its shared library for every element, which would double the cost of a rotation query.
-void Multiply(const double* Left, const double* Right, double* Product)
-{
-    for (unsigned int Row = 0; Row < 9; Row += 3)
-    {
-        for (unsigned int Column = 0; Column < 3; ++Column)
-            Product[Row + Column] =
-                Left[Row] * Right[Column] + Left[Row + 1] * Right[3 + Column] + Left[Row + 2] * Right[6 + Column];
-    }
-}
-
 } // namespace
 
 std::shared_ptr<VAxisMapping> VAxisMapping::Create(AxisMappingResult::Enum& Outcome, Direction::Enum X,
@@ -95,9 +84,7 @@ void VAxisMapping::CopyAndTransformT(std::span<const double, 3> Source, std::spa
 
 void VAxisMapping::CopyAndTransformR(std::span<const double, 9> Source, std::span<double, 9> Destination) const
 {
-    double Turned[9];
-    Multiply(MatrixFixed[0], Source.data(), Turned);
-    Multiply(Turned, MatrixTransposed[0], Destination.data());
+    (MatrixFixed * vnl_matrix_fixed<double, 3, 3>(Source.data()) * MatrixTransposed).copy_out(Destination.data());
 }
 
 } // namespace ZarnikHalvoraSDK::Core
