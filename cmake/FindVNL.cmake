@@ -12,6 +12,12 @@ foreach(prefix ${VNL_ROOT} $ENV{VNL_ROOT} /usr /usr/local ${unpacked})
     list(APPEND include_suffixes ${itk_folders})
 endforeach()
 
+# Look again if the install that an earlier run found has been removed.
+if(NOT EXISTS "${VNL_INCLUDE_DIR}/vnl/vnl_matrix_fixed.hxx")
+    unset(VNL_INCLUDE_DIR CACHE)
+    unset(VNL_VCL_INCLUDE_DIR CACHE)
+endif()
+
 find_path(VNL_INCLUDE_DIR vnl/vnl_matrix_fixed.hxx PATHS ${unpacked}/include PATH_SUFFIXES ${include_suffixes})
 find_path(VNL_VCL_INCLUDE_DIR vcl_compiler.h HINTS ${VNL_INCLUDE_DIR} ${VNL_INCLUDE_DIR}/../vcl)
 mark_as_advanced(VNL_INCLUDE_DIR VNL_VCL_INCLUDE_DIR)

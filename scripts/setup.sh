@@ -12,9 +12,8 @@ packages=(
 )
 clang=(clang libclang-rt-dev llvm)
 case ${1-} in
-    release) ;;
+    asan | tsan | fuzz) packages+=("${clang[@]}") ;;
     lint | '') packages+=("${clang[@]}" clang-format clang-tidy git) ;;
-    *) packages+=("${clang[@]}") ;;
 esac
 
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
@@ -49,10 +48,12 @@ trap 'rm -rf "$work"' EXIT
 
 download() { (cd "$work" && apt-get download -qq libinsighttoolkit5-dev); }
 # Only missing or stale package lists call for root.
-if ! download 2>/dev/null; then
+if ! complaint=$(download 2>&1); then
+    printf '%s\n' "$complaint" "Trying again with fresh package lists. To use a vnl of your own, set VNL_ROOT." >&2
     "${as_root[@]}" apt-get update -qq
     download
 fi
 dpkg-deb --extract "$work"/*.deb "$work"
+rm -rf build/vnl
 # In one step, so that an interrupted run leaves nothing that looks complete.
 mv -T "$work/usr" build/vnl

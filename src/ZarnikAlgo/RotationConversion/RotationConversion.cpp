@@ -2,7 +2,6 @@
 
 #include <vnl/vnl_c_vector.hxx>
 #include <vnl/vnl_cross.h>
-#include <vnl/vnl_vector_fixed.hxx>
 
 #include <algorithm>
 #include <array>

@@ -3,6 +3,7 @@
 #include <boost/array.hpp>
 #include <vnl/vnl_matrix_fixed.hxx>
 #include <vnl/vnl_matrix_fixed_ref.hxx>
+#include <vnl/vnl_vector_fixed.hxx>
 #include <vnl/vnl_vector_fixed_ref.hxx>
 
 #include <cstdint>
