@@ -1,6 +1,5 @@
 #include "ZarnikAlgo/RotationConversion/RotationConversion.h"
 
-#include <vnl/vnl_c_vector.hxx>
 #include <vnl/vnl_cross.h>
 
 #include <algorithm>

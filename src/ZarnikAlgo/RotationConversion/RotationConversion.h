@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/array.hpp>
+#include <vnl/vnl_c_vector.hxx>
 #include <vnl/vnl_matrix_fixed.hxx>
 #include <vnl/vnl_matrix_fixed_ref.hxx>
 #include <vnl/vnl_vector_fixed.hxx>
