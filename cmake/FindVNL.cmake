@@ -13,7 +13,7 @@ foreach(prefix ${VNL_ROOT} $ENV{VNL_ROOT} /usr /usr/local ${unpacked})
 endforeach()
 
 # Look again if the install that an earlier run found has been removed.
-if(NOT EXISTS "${VNL_INCLUDE_DIR}/vnl/vnl_matrix_fixed.hxx")
+if(VNL_INCLUDE_DIR AND NOT EXISTS "${VNL_INCLUDE_DIR}/vnl/vnl_matrix_fixed.hxx")
     unset(VNL_INCLUDE_DIR CACHE)
     unset(VNL_VCL_INCLUDE_DIR CACHE)
 endif()
